@@ -1,0 +1,87 @@
+#pragma once
+// The only door to the operating system. Two backends implement it:
+// win32/LNPlatformWin32.cpp (Windows only) and posix/LNPlatformPosix.cpp
+// (Qt/POSIX, the one that runs on Linux). Nothing outside LNTools/platform/
+// includes a Windows header. Texts cross this boundary as UTF-8 std::string so
+// the Win32 backend needs no Qt.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace LNPlatform {
+
+// ---- process ---------------------------------------------------------------
+// Full path of the running executable as the system reports it (on Windows
+// backslash-separated, at most 260 UTF-16 units); empty on failure.
+std::string modulePath();
+// The directory separator modulePath() uses ('\\' on Windows, '/' elsewhere).
+char pathSeparator();
+
+// Native message box. Returns the button pressed.
+enum MessageButtons { ButtonsOk = 0, ButtonsOkCancel = 1 };
+enum MessageIcon { IconNone = 0, IconInformation = 1, IconWarning = 2, IconError = 3 };
+enum MessageResult { ResultOk = 1, ResultCancel = 2 };
+int messageBox(const std::string& title, const std::string& text, int buttons, int icon);
+
+// Named single-instance lock, held for the life of the process and released by
+// the system when the process dies (even by a crash). Returns false when
+// another process holds it or the lock cannot be made.
+bool acquireInstanceLock(const std::string& name);
+
+// Executable file names (without folder) of the running processes, in the
+// order the system lists them. ok=false when the list cannot be read.
+std::vector<std::string> runningProcessNames(bool* ok);
+
+// Crash handler: on a fatal fault writes `dumpFileName` in the working
+// directory, shows `message` with `title` where the platform allows it, and
+// ends the process.
+void installCrashHandler(const char* dumpFileName, const char* title, const char* message);
+
+// Starts the program at `path` detached, without arguments.
+bool startDetached(const std::string& path);
+
+// ---- windows (handle = QWindow::winId()) ---------------------------------
+enum : std::uint32_t {
+  WS_CAPTION_BITS = 0x00C00000u,
+  WS_SYSMENU_BIT = 0x00080000u,
+  WS_VISIBLE_BIT = 0x10000000u,
+  WS_EX_TOOLWINDOW_BIT = 0x00000080u,
+  WS_EX_APPWINDOW_BIT = 0x00040000u,
+};
+std::uint32_t windowStyle(std::uintptr_t window, bool extended);
+void setWindowStyle(std::uintptr_t window, bool extended, std::uint32_t style);
+
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+// Work area (screen minus task bars) of the monitor nearest to the window.
+Rect monitorWorkArea(std::uintptr_t window);
+bool isWindowMaximized(std::uintptr_t window);
+// Makes `window` an owned window of `owner` without a task-bar button.
+void setOwnedWithoutTaskbar(std::uintptr_t window, std::uintptr_t owner);
+// 1 = minimise, 2 = restore, 3 = maximise; anything else does nothing.
+void setWindowState(std::uintptr_t window, int state);
+
+// ---- system information ----------------------------------------------------
+// Free bytes available to the caller on the volume holding `path`; -1 on failure.
+std::int64_t freeDiskSpace(const std::string& path);
+
+struct OsVersion {
+  bool ok = false;          // false: version unknown
+  int major = 0, minor = 0;
+  bool workstation = true;  // product type VER_NT_WORKSTATION
+  bool x64 = false;         // processor architecture AMD64
+  bool serverR2 = false;    // GetSystemMetrics(SM_SERVERR2) != 0
+  bool platformNT = true;   // VER_PLATFORM_WIN32_NT (false: 9x)
+  bool fromNtdll = false;   // came from RtlGetNtVersionNumbers
+};
+OsVersion osVersion();
+// The system's own product name (used where there is no Windows version table).
+std::string osProductName();
+
+// Hardware address of the first network adapter, bytes as "XX-XX-XX-XX-XX-XX";
+// empty (and *error set) on failure.
+std::string firstAdapterAddress(int* error);
+
+}  // namespace LNPlatform

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the run and the tests need, plus the
+# Font Awesome 5 files from the npm registry. Idempotent: does nothing when all
+# of it is already present.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/.." && pwd)"
+
+packages=(
+  build-essential cmake pkg-config
+  qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtwebengine5-dev
+  qtmultimedia5-dev libqt5sql5-sqlite libqt5svg5-dev qtdeclarative5-dev-tools
+  qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-templates2
+  qml-module-qtquick-layouts qml-module-qtgraphicaleffects qml-module-qtquick-dialogs
+  qml-module-qt-labs-platform qml-module-qtwebengine qml-module-qtmultimedia
+  qml-module-qttest qml-module-qtquick-window2 qml-module-qtqml-models2
+  libqt5multimedia5-plugins gstreamer1.0-plugins-good gstreamer1.0-plugins-base
+  gstreamer1.0-libav
+  libvlc-dev vlc-plugin-base
+  libmbedtls-dev libqrcodegencpp-dev libcpp-httplib-dev libsqlite3-dev
+  xvfb xauth zbar-tools mingw-w64
+  ffmpeg librsvg2-bin imagemagick
+  fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming fontconfig
+  curl ca-certificates ccache
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  sudo_cmd=""
+  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  $sudo_cmd apt-get update -qq
+  $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Font Awesome 5 Free from the npm registry (never committed). The npm package
+# ships the faces as TrueType under webfonts/; the build maps them onto the
+# resource names the program loads ("Font Awesome 5 Free-Solid-900.otf", ...).
+fa_dir="$root/third_party/fontawesome"
+if [ ! -f "$fa_dir/webfonts/fa-solid-900.ttf" ]; then
+  echo "setup: fetching @fortawesome/fontawesome-free@5.15.4"
+  tmp="$(mktemp -d)"
+  curl -fsSL -o "$tmp/fa.tgz" https://registry.npmjs.org/@fortawesome/fontawesome-free/-/fontawesome-free-5.15.4.tgz
+  tar xzf "$tmp/fa.tgz" -C "$tmp"
+  mkdir -p "$fa_dir"
+  rm -rf "$fa_dir/webfonts"
+  cp -r "$tmp/package/webfonts" "$fa_dir/webfonts"
+  cp "$tmp/package/LICENSE.txt" "$fa_dir/"
+  rm -rf "$tmp"
+fi
