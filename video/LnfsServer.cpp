@@ -89,14 +89,14 @@ struct LnfsServer::Private
             res.set_content(std::string(), mimeTypeOf(path));
             return;
         }
-        res.set_content_provider(size_t(reader->size()), mimeTypeOf(path),
-                                 [reader](size_t offset, size_t length, httplib::DataSink& sink) {
-                                     std::string buf(std::min(length, kChunk), '\0');
-                                     const qint64 n = reader->read(qint64(offset), &buf[0], qint64(buf.size()));
-                                     if (n <= 0)
-                                         return false;
-                                     return sink.write(buf.data(), size_t(n));
-                                 });
+        res.set_content_provider(
+            size_t(reader->size()), mimeTypeOf(path), [reader](size_t offset, size_t length, httplib::DataSink& sink) {
+                std::string buf(std::min(length, kChunk), '\0');
+                const qint64 n = reader->read(qint64(offset), &buf[0], qint64(buf.size()));
+                if (n <= 0)
+                    return false;
+                return sink.write(buf.data(), size_t(n));
+            });
     }
 };
 
@@ -130,9 +130,15 @@ LnfsServer::~LnfsServer()
         d->thread.join();
 }
 
-bool LnfsServer::isListening() const { return d->port > 0; }
+bool LnfsServer::isListening() const
+{
+    return d->port > 0;
+}
 
-quint16 LnfsServer::port() const { return d->port > 0 ? quint16(d->port) : 0; }
+quint16 LnfsServer::port() const
+{
+    return d->port > 0 ? quint16(d->port) : 0;
+}
 
 void LnfsServer::setCacheRootProvider(std::function<QString()> provider)
 {
@@ -172,7 +178,8 @@ QUrl LnfsServer::publish(const QString& localPath)
     url.setScheme(QStringLiteral("http"));
     url.setHost(QStringLiteral("127.0.0.1"));
     url.setPort(d->port);
-    url.setPath(QString::fromStdString(d->prefix) + QString::number(id) + QLatin1Char('/') + QFileInfo(file).fileName());
+    url.setPath(
+        QString::fromStdString(d->prefix) + QString::number(id) + QLatin1Char('/') + QFileInfo(file).fileName());
     return url;
 }
 

@@ -9,7 +9,7 @@ namespace {
 // Both texts are fixed for the life of the format: changing either makes every
 // existing cache file unreadable.
 constexpr char kKeyText[] = "QingYanTang-XW-VideoCache-Key-207"; // 33 characters
-constexpr char kIvText[] = "QYT-XW-VCache-IV18";                 // 18 characters
+constexpr char kIvText[] = "QYT-XW-VCache-IV18"; // 18 characters
 static_assert(sizeof(kKeyText) - 1 == 33, "key text length");
 static_assert(sizeof(kIvText) - 1 == 18, "IV text length");
 
@@ -19,15 +19,23 @@ QByteArray cacheKey()
     return first + QCryptographicHash::hash(first, QCryptographicHash::Md5);
 }
 
-QByteArray startIv() { return QCryptographicHash::hash(QByteArray(kIvText), QCryptographicHash::Md5); }
+QByteArray startIv()
+{
+    return QCryptographicHash::hash(QByteArray(kIvText), QCryptographicHash::Md5);
+}
 
-template <typename T> void put(QByteArray& b, int at, T v) { qToLittleEndian<T>(v, b.data() + at); }
-template <typename T> T get(const QByteArray& b, int at) { return qFromLittleEndian<T>(b.constData() + at); }
+template <typename T> void put(QByteArray& b, int at, T v)
+{
+    qToLittleEndian<T>(v, b.data() + at);
+}
+template <typename T> T get(const QByteArray& b, int at)
+{
+    return qFromLittleEndian<T>(b.constData() + at);
+}
 
 } // namespace
 
-QVector<quint64> VideoCacheFormat::planSegments(qint64 size,
-                                                const std::function<qint64(qint64, qint64)>& randomBetween)
+QVector<quint64> VideoCacheFormat::planSegments(qint64 size, const std::function<qint64(qint64, qint64)>& randomBetween)
 {
     constexpr qint64 seg = SegmentSize;
     QVector<quint64> starts { 0 };
@@ -120,13 +128,13 @@ bool VideoCacheFormat::setupCipher(mbedtls_cipher_context_t* ctx, mbedtls_operat
     return true;
 }
 
-bool VideoCacheFormat::cipherWithIv(mbedtls_cipher_context_t* ctx, const quint8* iv, const char* in, size_t len,
-                                    char* out)
+bool VideoCacheFormat::cipherWithIv(
+    mbedtls_cipher_context_t* ctx, const quint8* iv, const char* in, size_t len, char* out)
 {
     size_t olen = 0;
     return mbedtls_cipher_set_iv(ctx, iv, 16) == 0 && mbedtls_cipher_reset(ctx) == 0
-        && mbedtls_cipher_update(ctx, reinterpret_cast<const unsigned char*>(in), len,
-                                 reinterpret_cast<unsigned char*>(out), &olen)
+        && mbedtls_cipher_update(
+               ctx, reinterpret_cast<const unsigned char*>(in), len, reinterpret_cast<unsigned char*>(out), &olen)
         == 0
         && olen == len;
 }

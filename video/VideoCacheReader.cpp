@@ -82,7 +82,7 @@ qint64 VideoCacheReader::read(qint64 pos, char* out, qint64 len)
             if (!m_file.seek(VideoCacheFormat::DataOffset + cipherFrom))
                 return -1;
         } else if (!m_file.seek(VideoCacheFormat::DataOffset + cipherFrom - 16)
-                   || m_file.read(reinterpret_cast<char*>(iv), 16) != 16) {
+            || m_file.read(reinterpret_cast<char*>(iv), 16) != 16) {
             return -1;
         }
         // Ciphertext from the block start up to `to`: the part before `from`

@@ -24,7 +24,10 @@ bool VideoCacheWriter::initCipher()
     return m_cipherReady;
 }
 
-void VideoCacheWriter::setServerMd5(const QString& md5) { encdata.md5 = VideoCacheFormat::storedMd5For(md5); }
+void VideoCacheWriter::setServerMd5(const QString& md5)
+{
+    encdata.md5 = VideoCacheFormat::storedMd5For(md5);
+}
 
 void VideoCacheWriter::planFor(qint64 videoSize, const std::function<qint64(qint64, qint64)>& randomBetween)
 {

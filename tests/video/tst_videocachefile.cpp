@@ -26,7 +26,10 @@ QByteArray patternBytes(qint64 size, quint32 seed = 7)
     return b;
 }
 
-qint64 realRandom(qint64 lo, qint64 hi) { return qint64((QRandomGenerator::global()->generate64() % quint64(hi - lo))) + lo; }
+qint64 realRandom(qint64 lo, qint64 hi)
+{
+    return qint64((QRandomGenerator::global()->generate64() % quint64(hi - lo))) + lo;
+}
 
 // Writes `plain` as a cache file in chunks of `chunk` bytes.
 bool writeCacheFile(const QString& path, const QByteArray& plain, int chunk, const QString& md5 = QStringLiteral("abc"))
@@ -247,15 +250,15 @@ private slots:
     void lnfsUrls()
     {
         QCOMPARE(LnfsServer::localPathOf(QUrl(QStringLiteral("lnfs:///home/u/qyt_xw_vcache/a/b.mp4"))),
-                 QStringLiteral("/home/u/qyt_xw_vcache/a/b.mp4"));
+            QStringLiteral("/home/u/qyt_xw_vcache/a/b.mp4"));
         QCOMPARE(LnfsServer::localPathOf(QUrl(QStringLiteral("lnfs://C:/cache/qyt_xw_vcache/a.mp4"))),
-                 QStringLiteral("C:/cache/qyt_xw_vcache/a.mp4"));
+            QStringLiteral("C:/cache/qyt_xw_vcache/a.mp4"));
         QCOMPARE(LnfsServer::localPathOf(QStringLiteral("lnfs://c/cache/a.mp4")), QStringLiteral("c:/cache/a.mp4"));
         QCOMPARE(LnfsServer::localPathOf(QStringLiteral("lnfs:///home/u/a.mp4")), QStringLiteral("/home/u/a.mp4"));
         QCOMPARE(LnfsServer::onlineUrlOf(QUrl(QStringLiteral("lnpb://v.example:8080/ruda_data/x.mp4?q=1"))),
-                 QUrl(QStringLiteral("http://v.example:8080/ruda_data/x.mp4?q=1")));
+            QUrl(QStringLiteral("http://v.example:8080/ruda_data/x.mp4?q=1")));
         QCOMPARE(LnfsServer::localPathOf(QUrl(QStringLiteral("lnfs:///tmp/%E8%A7%86%E9%A2%91 1.mp4"))),
-                 QStringLiteral("/tmp/视频 1.mp4"));
+            QStringLiteral("/tmp/视频 1.mp4"));
     }
 
     void lnfsServesDecipheredRanges()
@@ -298,8 +301,13 @@ private slots:
         };
         const qint64 mid = qint64(h.enc[1].rawstart);
         const QVector<Range> ranges {
-            { 0, 0 },          { 100, 5000 },       { mid + 17, mid + 1000 }, { mid - 3, mid + Seg + 3 },
-            { size - Seg + 1, -1 }, { size - 10, -1 }, { Seg - 1, Seg },
+            { 0, 0 },
+            { 100, 5000 },
+            { mid + 17, mid + 1000 },
+            { mid - 3, mid + Seg + 3 },
+            { size - Seg + 1, -1 },
+            { size - 10, -1 },
+            { Seg - 1, Seg },
         };
         for (const Range& r : ranges) {
             const std::string spec = "bytes=" + std::to_string(r.from) + "-" + (r.to < 0 ? "" : std::to_string(r.to));
@@ -308,10 +316,10 @@ private slots:
             QCOMPARE(res->status, 206);
             const qint64 last = r.to < 0 ? size - 1 : r.to;
             QCOMPARE(res->get_header_value("Content-Range"),
-                     "bytes " + std::to_string(r.from) + "-" + std::to_string(last) + "/" + std::to_string(size));
+                "bytes " + std::to_string(r.from) + "-" + std::to_string(last) + "/" + std::to_string(size));
             QCOMPARE(res->get_header_value("Content-Length"), std::to_string(last - r.from + 1));
-            QVERIFY2(QByteArray::fromStdString(res->body) == plain.mid(int(r.from), int(last - r.from + 1)),
-                     spec.c_str());
+            QVERIFY2(
+                QByteArray::fromStdString(res->body) == plain.mid(int(r.from), int(last - r.from + 1)), spec.c_str());
         }
         // Suffix form: the last n bytes.
         auto tail = cli.Get(url.path().toStdString().c_str(), { { "Range", "bytes=-700" } });
@@ -335,11 +343,11 @@ private slots:
             httplib::Client cli("127.0.0.1", server.port());
             std::string got;
             const qint64 from = i * 400000;
-            auto res = cli.Get(p.c_str(), { { "Range", "bytes=" + std::to_string(from) + "-" } },
-                               [&](const char* data, size_t len) {
-                                   got.append(data, len);
-                                   return got.size() < 1000; // stop early
-                               });
+            auto res = cli.Get(
+                p.c_str(), { { "Range", "bytes=" + std::to_string(from) + "-" } }, [&](const char* data, size_t len) {
+                    got.append(data, len);
+                    return got.size() < 1000; // stop early
+                });
             QVERIFY(!res); // cancelled by us
             QVERIFY(QByteArray::fromStdString(got.substr(0, 1000)) == plain.mid(int(from), 1000));
         }
