@@ -116,11 +116,11 @@ void TestLNHttpClient::postMultipartSendsHeadersAndPartsInKeyOrder()
                    "Chrome/68.0.3440.106 Safari/537.36"));
     QCOMPARE(req.header("Accept"), QByteArray("text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"));
     QCOMPARE(req.header("Cache-Control"), QByteArray("no-cache"));
-    QVERIFY2(req.header("Content-Type").startsWith("multipart/form-data; boundary="), req.header("Content-Type"));
+    QVERIFY2(req.header("Content-Type").startsWith("multipart/form-data; boundary="),
+        req.header("Content-Type").constData());
 
     const QList<TestHttpPart> parts = req.parts();
-    QCOMPARE(req.partNames(),
-        (QList<QByteArray> { "bid", "page", "page_size", "platform", "token" }));
+    QCOMPARE(req.partNames(), (QList<QByteArray> { "bid", "page", "page_size", "platform", "token" }));
     QCOMPARE(parts.at(0).disposition, QByteArray("form-data; name=\"bid\""));
     QCOMPARE(parts.at(0).body, QByteArray("42"));
     QCOMPARE(parts.at(1).body, QByteArray("3"));
@@ -136,13 +136,13 @@ void TestLNHttpClient::postMultipartSendsHeadersAndPartsInKeyOrder()
 void TestLNHttpClient::postMultipartWithoutParts()
 {
     LNJsonParam param;
-    QVERIFY(LNHttpClient::instance()->post(m_server->url("pc/v1/material/list"), &param, nullptr,
-        m_calls.callback(), LNHttpClient::BodyMultipart));
+    QVERIFY(LNHttpClient::instance()->post(
+        m_server->url("pc/v1/material/list"), &param, nullptr, m_calls.callback(), LNHttpClient::BodyMultipart));
     QTRY_COMPARE(m_calls.calls.size(), 1);
     const TestHttpRequest& req = m_server->requests.first();
     QVERIFY(req.header("Content-Type").startsWith("multipart/form-data; boundary="));
     QVERIFY(req.parts().isEmpty());
-    QVERIFY2(req.body.trimmed().endsWith("--"), req.body);
+    QVERIFY2(req.body.trimmed().endsWith("--"), req.body.constData());
     QCOMPARE(m_calls.calls.first().owner, nullptr);
 }
 
@@ -213,7 +213,8 @@ void TestLNHttpClient::emptyUrlSendsNothing()
     QCOMPARE(LNHttpClient::instance()->post(QStringLiteral(""), &param, nullptr, m_calls.callback(), 3), nullptr);
     QCOMPARE(LNHttpClient::instance()->get(QString(), nullptr, m_calls.callback(), 1), nullptr);
     // Give any stray delivery its chance.
-    QVERIFY(LNHttpClient::instance()->post(m_server->url("marker"), &param, nullptr, [](QObject*, QNetworkReply*) {}, 3));
+    QVERIFY(LNHttpClient::instance()->post(
+        m_server->url("marker"), &param, nullptr, [](QObject*, QNetworkReply*) {}, 3));
     QTRY_COMPARE(m_server->requests.size(), 1);
     QCoreApplication::processEvents();
     QVERIFY(m_calls.calls.isEmpty());
@@ -244,23 +245,25 @@ void TestLNHttpClient::idsAre32HexDigits()
 void TestLNHttpClient::continuationOnceThenRequestAndReplyGone()
 {
     QPointer<QNetworkReply> seenReply;
+    QPointer<LNHttpRequest> request;
     int calls = 0;
     LNJsonParam param;
-    QPointer<LNHttpRequest> request = LNHttpClient::instance()->post(m_server->url("x"), &param, nullptr,
+    request = LNHttpClient::instance()->post(
+        m_server->url("x"), &param, nullptr,
         [&](QObject*, QNetworkReply* reply) {
             ++calls;
             seenReply = reply;
+            QVERIFY(request && request->isFinished());
+            // A second finish or a late abort must not call again.
+            emit reply->finished();
+            request->abort();
+            request->requestFinish();
         },
         3);
     QVERIFY(request);
     QVERIFY(request->reply());
     QCOMPARE(request->reply()->parent(), request.data());
     QTRY_COMPARE(calls, 1);
-    QVERIFY(request->isFinished());
-    // A late abort or a second finish must not call again.
-    request->abort();
-    request->requestFinish();
-    QCOMPARE(calls, 1);
     QTRY_VERIFY(request.isNull());
     QVERIFY(seenReply.isNull());
     QCOMPARE(calls, 1);
@@ -325,7 +328,7 @@ void TestLNHttpClient::ownerDestroyedDropsTheRequest()
 void TestLNHttpClient::cookiesAreSentBack()
 {
     TestHttpReply withCookie = TestHttpReply::json("{\"code\":200}");
-    withCookie.extraHeaders.append({ "Set-Cookie", "sid=abc123; Path=/" });
+    withCookie.extraHeaders.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("sid=abc123; Path=/")));
     m_server->script(withCookie);
     LNJsonParam param;
     LNHttpClient::instance()->post(m_server->url("login"), &param, nullptr, m_calls.callback(), 3);
@@ -361,7 +364,8 @@ void TestLNHttpClient::registryEmptyKeyAbortsAndForgetsAll()
     QSignalSpy received(m_server, &TestHttpServer::requestReceived);
     LNJsonParam param;
     int again = 0;
-    QPointer<LNHttpRequest> a = LNHttpClient::instance()->post(m_server->url("a"), &param, nullptr,
+    QPointer<LNHttpRequest> a = LNHttpClient::instance()->post(
+        m_server->url("a"), &param, nullptr,
         [&](QObject* owner, QNetworkReply* reply) {
             m_calls.callback()(owner, reply);
             // A continuation may use the registry while it is being emptied.

@@ -17,8 +17,7 @@ public:
     WebApiProbe(const QString& url, QObject* owner, QObject* parent)
         : WebApiBase(owner, parent)
         , m_strUrl(url)
-    {
-    }
+    { }
 
     LNHttpRequest* getList(const QString& token, const QString& platform, int bid, const LNHttpCallback& callback)
     {
