@@ -1,6 +1,7 @@
 #include "app/AppStartup.h"
 
 #include "LNTools/LNLogCategories.h"
+#include "LNTools/LNQuickWindow.h"
 #include "LNTools/platform/LNPlatform.h"
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
@@ -10,9 +11,10 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QOpenGLContext>
-#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QWindow>
 
 #include <cstring>
 
@@ -257,8 +259,16 @@ QFont AppStartup::applicationFont()
 
 bool AppStartup::openSplash()
 {
-    auto* engine = new QQmlApplicationEngine(qApp);
-    QObject::connect(engine, &QQmlEngine::quit, qApp, &QCoreApplication::quit);
-    engine->load(QUrl(QStringLiteral("qrc:/Windows/WndSplash.qml")));
-    return !engine->rootObjects().isEmpty();
+    const QUrl url(QStringLiteral("qrc:/Windows/WndSplash.qml"));
+    if (LNQuickWindow::createWindow(url, nullptr, true))
+        return true;
+    // A splash whose root is a plain Window (no LNWindow) still opens in the shared engine.
+    QQmlComponent component(LNQuickWindow::sharedEngine(), url, QQmlComponent::PreferSynchronous);
+    QObject* root = component.isReady() ? component.create() : nullptr;
+    if (!qobject_cast<QWindow*>(root)) {
+        qCWarning(lcApp).noquote() << "cannot open the splash window:" << component.errorString();
+        delete root;
+        return false;
+    }
+    return true;
 }
