@@ -1,6 +1,7 @@
 #include "app/QmlTypes.h"
 
 #include "app/AppGlobal.h"
+#include "LNTools/LNQuickWindow.h"
 
 #include <QQmlEngine>
 #include <QtQml>
@@ -26,4 +27,5 @@ void registerQmlTypes()
     // ---- content views and players (one row each) ----
 
     // ---- windows and helper types (one row each) ----
+    qmlRegisterType<LNQuickWindow>(kUri, 1, 0, "LNWindow"); // attached LNWindow.hitTestVisible
 }
