@@ -2,6 +2,8 @@
 
 #include "app/AppGlobal.h"
 #include "LNTools/LNQuickWindow.h"
+#include "video/QYTVLCVideoPlayer.h"
+#include "video/QYTVideoPlayer.h"
 
 #include <QQmlEngine>
 #include <QtQml>
@@ -25,6 +27,8 @@ void registerQmlTypes()
         kUri, 1, 0, "NetworkHostItem", QStringLiteral("read LNGlobal.networkHosts"));
 
     // ---- content views and players (one row each) ----
+    qmlRegisterType<QYTVideoPlayer>(kUri, 1, 0, "CRTOQYTVideoPlayer");
+    qmlRegisterType<QYTVLCVideoPlayer>(kUri, 1, 0, "CRTOQYTVLCVideoPlayer");
 
     // ---- windows and helper types (one row each) ----
     qmlRegisterType<LNQuickWindow>(kUri, 1, 0, "LNWindow"); // attached LNWindow.hitTestVisible
