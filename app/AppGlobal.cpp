@@ -1,0 +1,240 @@
+#include "app/AppGlobal.h"
+
+#include "LNTools/LNLogCategories.h"
+#include "LNTools/LNLogger.h"
+#include "app/MainDBContext.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QTime>
+
+namespace {
+const char* const kFontFiles[AppGlobal::FontCount] = {
+    ":/Resources/fa_otfs/Font Awesome 5 Free-Solid-900.otf",
+    ":/Resources/fa_otfs/Font Awesome 5 Brands-Regular-400.otf",
+    ":/Resources/fa_otfs/Font Awesome 5 Free-Regular-400.otf",
+    ":/Resources/Themes/PINGFANG MEDIUM.TTF",
+    ":/Resources/Themes/迷你简少儿.TTF",
+};
+} // namespace
+
+AppGlobal::AppGlobal(QObject* parent)
+    : QObject(parent)
+    , m_strAppName(QStringLiteral("青砚堂校外版"))
+    , m_strAppVersion(QStringLiteral("2.0.7"))
+    , m_pConfig(MainDBContext::instance())
+{
+    m_strUserDataPath = QStringLiteral("%1/%2")
+                            .arg(QCoreApplication::applicationDirPath(), QStringLiteral("userdata"))
+                            .replace(QLatin1String("//"), QLatin1String("/"));
+}
+
+AppGlobal* AppGlobal::instance()
+{
+    static AppGlobal* s_pInstance = new AppGlobal();
+    return s_pInstance;
+}
+
+int AppGlobal::init()
+{
+    if (!QDir().mkpath(m_strUserDataPath))
+        qCWarning(lcApp) << "cannot create" << m_strUserDataPath;
+    if (const int ret = initRunInfo())
+        return ret;
+    return initUserInfo();
+}
+
+int AppGlobal::initRunInfo()
+{
+    for (int i = 0; i < FontCount; ++i) {
+        m_nFontIds[i] = QFontDatabase::addApplicationFont(QString::fromUtf8(kFontFiles[i]));
+        if (m_nFontIds[i] < 0)
+            qCInfo(lcApp) << "application font not available:" << QString::fromUtf8(kFontFiles[i]);
+    }
+    m_nMainViewTransitionState = m_pConfig->getValue(QStringLiteral("MainViewTransitionState"), 0).toInt();
+    m_strVideoCachePath = m_pConfig->getValue(QStringLiteral("VideoLocalCachePath"), QString()).toString();
+    return 0;
+}
+
+int AppGlobal::initUserInfo()
+{
+    if (m_pUserInfo)
+        return 0;
+    m_pUserInfo = new UserInfo(this);
+    fillUserInfo(m_pUserInfo);
+    return 0;
+}
+
+void AppGlobal::fillUserInfo(UserInfo* user) const
+{
+    const auto decoded
+        = [](const QVariant& v) { return QString::fromUtf8(QByteArray::fromBase64(v.toString().toLatin1())); };
+    const QVariant name = m_pConfig->getValue(QStringLiteral("LoginName"));
+    if (!name.toString().isEmpty())
+        user->setLoginName(decoded(name));
+    const QVariant pwd = m_pConfig->getValue(QStringLiteral("LoginPWD"));
+    if (!pwd.toString().isEmpty())
+        user->setLoginPWD(decoded(pwd));
+    const QVariant type = m_pConfig->getValue(QStringLiteral("UserType"));
+    if (type.isValid())
+        user->setUserType(type.toString());
+    const QVariant remember = m_pConfig->getValue(QStringLiteral("UserREMPWD"));
+    if (remember.isValid())
+        user->setRememberPWD(remember.toBool());
+    user->setUserAvatar(QStringLiteral("qrc:/Resources/Themes/Images/Icons/BanjiMgr/icon_teacher_HeadImg.png"));
+    user->setUserNickname(QStringLiteral("青砚堂"));
+}
+
+int AppGlobal::saveUserInfo(bool rememberPwd)
+{
+    const auto encoded = [](const QString& s) { return QString::fromLatin1(s.toUtf8().toBase64()); };
+    const QString name = m_pUserInfo ? m_pUserInfo->loginName() : QString();
+    const QString type = m_pUserInfo ? m_pUserInfo->userType() : QString();
+    const QString pwd = m_pUserInfo && rememberPwd ? m_pUserInfo->loginPWD() : QString();
+    if (!m_pConfig->setValue(QStringLiteral("LoginName"), encoded(name)))
+        return -1;
+    m_pConfig->setValue(QStringLiteral("UserREMPWD"), rememberPwd);
+    m_pConfig->setValue(QStringLiteral("UserType"), type);
+    // Only base64, not enciphered: the stored password is as readable as the user's files.
+    if (!m_pConfig->setValue(QStringLiteral("LoginPWD"), rememberPwd ? encoded(pwd) : QString()))
+        return -2;
+    return 0;
+}
+
+void AppGlobal::setMainViewTransitionState(int state)
+{
+    if (m_nMainViewTransitionState == state)
+        return;
+    m_nMainViewTransitionState = state;
+    m_pConfig->setValue(QStringLiteral("MainViewTransitionState"), state);
+    emit mainViewTransitionStateChanged();
+}
+
+void AppGlobal::setNetworkHosts(const QList<NetworkHostItem*>& hosts)
+{
+    for (NetworkHostItem* host : hosts) {
+        if (host && host->parent() != this)
+            host->setParent(this);
+    }
+    m_listNetworkHosts = hosts;
+}
+
+void AppGlobal::setVideoCachePath(const QString& path)
+{
+    if (m_strVideoCachePath == path)
+        return;
+    m_pConfig->setValue(QStringLiteral("VideoLocalCachePath"), path);
+    // What the store holds now: the new folder, or the old one when the write failed.
+    m_strVideoCachePath = m_pConfig->getValue(QStringLiteral("VideoLocalCachePath"), QString()).toString();
+    emit videoCachePathChanged();
+}
+
+QString AppGlobal::formatLogLine(const QString& text, int logtype)
+{
+    QString prefix;
+    switch (logtype) {
+    case LogWarn:
+        prefix = QStringLiteral("!!--Warn-- ");
+        break;
+    case LogError:
+        prefix = QStringLiteral("XX--Error-- ");
+        break;
+    case LogException:
+        prefix = QStringLiteral("XX--Exception-- ");
+        break;
+    default:
+        prefix = QStringLiteral("----Info-- ");
+        break;
+    }
+    return QStringLiteral("[%1]%2%3").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), prefix, text);
+}
+
+void AppGlobal::log(const QString& format, int logtype, bool logtofile, bool logonrelease)
+{
+    if (format.isEmpty())
+        return;
+    const QString line = formatLogLine(format, logtype);
+    qCDebug(lcApp).noquote() << line;
+    if (logtofile && (m_bTestAPI || logonrelease))
+        LNLogger::write(line);
+}
+
+QString AppGlobal::getFAFontName(const QString& type) const
+{
+    // Case-sensitive on purpose: only the exact "fas"/"fab" pick the solid/brands faces.
+    FontSlot slot = FontFARegular;
+    QString fallback = QStringLiteral("Font Awesome 5 Free");
+    if (type == QLatin1String("fas")) {
+        slot = FontFASolid;
+    } else if (type == QLatin1String("fab")) {
+        slot = FontFABrands;
+        fallback = QStringLiteral("Font Awesome 5 Brands");
+    }
+    const QStringList families
+        = m_nFontIds[slot] >= 0 ? QFontDatabase::applicationFontFamilies(m_nFontIds[slot]) : QStringList();
+    return families.isEmpty() ? fallback : families.first();
+}
+
+void AppGlobal::saveTextToClipboard(const QString& text)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text, QClipboard::Clipboard);
+}
+
+QString AppGlobal::getVideoCachePath() const
+{
+    return QStringLiteral("%1/%2")
+        .arg(m_strVideoCachePath, QStringLiteral("qyt_xw_vcache"))
+        .replace(QLatin1String("//"), QLatin1String("/"));
+}
+
+// ---- request registry (stubs until the HTTP layer lands) -------------------
+
+void AppGlobal::addRequest(const QString& key, LNHttpRequest* request)
+{
+    Q_UNUSED(key)
+    Q_UNUSED(request)
+}
+
+void AppGlobal::removeRequest(const QString& key, int repcode, bool canceled)
+{
+    Q_UNUSED(key)
+    Q_UNUSED(repcode)
+    Q_UNUSED(canceled)
+}
+
+// ---- video hosts (stubs until the host-list service lands) -----------------
+
+void AppGlobal::loadNetworkHost() { }
+
+NetworkHostItem* AppGlobal::currentNetworkHost() const
+{
+    return nullptr;
+}
+
+QString AppGlobal::getCurrentNetworkHostHost() const
+{
+    return QString();
+}
+
+// ---- message windows (stubs until the message dialog lands) ----------------
+
+void AppGlobal::messageBox(LNQuickWindow* owner, const QString& msg, int type, bool block)
+{
+    Q_UNUSED(owner)
+    Q_UNUSED(type)
+    Q_UNUSED(block)
+    log(msg, LogWarn);
+}
+
+int AppGlobal::confirmBox(LNQuickWindow* owner, const QString& msg, int type, bool block)
+{
+    Q_UNUSED(owner)
+    Q_UNUSED(type)
+    Q_UNUSED(block)
+    log(msg, LogWarn);
+    return DLG_CANCEL;
+}

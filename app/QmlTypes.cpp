@@ -1,0 +1,29 @@
+#include "app/QmlTypes.h"
+
+#include "app/AppGlobal.h"
+
+#include <QQmlEngine>
+#include <QtQml>
+
+namespace {
+const char* const kUri = "cn.qingyan.cbe";
+
+QObject* provideGlobal(QQmlEngine*, QJSEngine*)
+{
+    // The engine must not delete the process-wide object when it goes away.
+    QQmlEngine::setObjectOwnership(AppGlobal::instance(), QQmlEngine::CppOwnership);
+    return AppGlobal::instance();
+}
+} // namespace
+
+void registerQmlTypes()
+{
+    qmlRegisterSingletonType<AppGlobal>(kUri, 1, 0, "LNGlobal", provideGlobal);
+    qmlRegisterUncreatableType<UserInfo>(kUri, 1, 0, "UserInfo", QStringLiteral("read LNGlobal.userInfo"));
+    qmlRegisterUncreatableType<NetworkHostItem>(
+        kUri, 1, 0, "NetworkHostItem", QStringLiteral("read LNGlobal.networkHosts"));
+
+    // ---- content views and players (one row each) ----
+
+    // ---- windows and helper types (one row each) ----
+}
