@@ -1,5 +1,7 @@
 #include "app/AppGlobal.h"
 
+#include "LNTools/LNHttpRequest.h"
+#include "LNTools/LNJsonResult.h"
 #include "LNTools/LNLogCategories.h"
 #include "LNTools/LNLogger.h"
 #include "app/MainDBContext.h"
@@ -11,6 +13,7 @@
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QTime>
 
@@ -194,19 +197,53 @@ QString AppGlobal::getVideoCachePath() const
         .replace(QLatin1String("//"), QLatin1String("/"));
 }
 
-// ---- request registry (stubs until the HTTP layer lands) -------------------
+// ---- request registry -------------------------------------------------------
 
 void AppGlobal::addRequest(const QString& key, LNHttpRequest* request)
 {
-    Q_UNUSED(key)
-    Q_UNUSED(request)
+    if (!request)
+        return;
+    {
+        QMutexLocker lock(&m_requestLock);
+        m_mapPendingRequests.insert(key, request);
+    }
+    // A finished request deletes itself; forget it then so a later cancel never
+    // touches a deleted object.
+    connect(request, &QObject::destroyed, this, [this](QObject* gone) {
+        QMutexLocker lock(&m_requestLock);
+        for (auto it = m_mapPendingRequests.begin(); it != m_mapPendingRequests.end();) {
+            if (static_cast<QObject*>(it.value()) == gone)
+                it = m_mapPendingRequests.erase(it);
+            else
+                ++it;
+        }
+    });
 }
 
 void AppGlobal::removeRequest(const QString& key, int repcode, bool canceled)
 {
-    Q_UNUSED(key)
-    Q_UNUSED(repcode)
-    Q_UNUSED(canceled)
+    // Already cancelled: its entry went with the cancel.
+    if (repcode == LNJsonResult::CodeCanceled)
+        return;
+    QList<QPointer<LNHttpRequest>> toAbort;
+    {
+        QMutexLocker lock(&m_requestLock);
+        if (!key.isEmpty()) {
+            if (canceled && m_mapPendingRequests.contains(key))
+                toAbort.append(m_mapPendingRequests.value(key));
+            m_mapPendingRequests.remove(key);
+        } else {
+            if (canceled)
+                for (LNHttpRequest* request : qAsConst(m_mapPendingRequests))
+                    toAbort.append(request);
+            m_mapPendingRequests.clear();
+        }
+    }
+    // Abort outside the lock: an abort runs the continuation at once, and a
+    // continuation may use the registry itself.
+    for (const QPointer<LNHttpRequest>& request : qAsConst(toAbort))
+        if (request)
+            request->abort();
 }
 
 // ---- video hosts (stubs until the host-list service lands) -----------------
