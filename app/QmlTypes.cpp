@@ -1,6 +1,11 @@
 #include "app/QmlTypes.h"
 
 #include "app/AppGlobal.h"
+#include "LNTools/LNFullScreenItemWrap.h"
+#include "LNTools/LNStringLengthValidator.h"
+#include "windows/WndLogin.h"
+#include "windows/WndMsgDialog.h"
+#include "windows/WndSplash.h"
 
 #include <QQmlEngine>
 #include <QtQml>
@@ -26,4 +31,9 @@ void registerQmlTypes()
     // ---- content views and players (one row each) ----
 
     // ---- windows and helper types (one row each) ----
+    qmlRegisterType<WndSplash>(kUri, 1, 0, "CWndSplash");
+    qmlRegisterType<WndLogin>(kUri, 1, 0, "CWndLogin");
+    qmlRegisterType<WndMsgDialog>(kUri, 1, 0, "CWndMsgDialog");
+    qmlRegisterType<LNStringLengthValidator>(kUri, 1, 0, "LNStringLengthValidator");
+    qmlRegisterType<LNFullScreenItemWrap>(kUri, 1, 0, "LNFullScreenItemWrap");
 }
