@@ -6,6 +6,7 @@
 #include "windows/WndLogin.h"
 #include "windows/WndMsgDialog.h"
 #include "windows/WndSplash.h"
+#include "LNTools/LNQuickWindow.h"
 
 #include <QQmlEngine>
 #include <QtQml>
@@ -36,4 +37,5 @@ void registerQmlTypes()
     qmlRegisterType<WndMsgDialog>(kUri, 1, 0, "CWndMsgDialog");
     qmlRegisterType<LNStringLengthValidator>(kUri, 1, 0, "LNStringLengthValidator");
     qmlRegisterType<LNFullScreenItemWrap>(kUri, 1, 0, "LNFullScreenItemWrap");
+    qmlRegisterType<LNQuickWindow>(kUri, 1, 0, "LNWindow"); // attached LNWindow.hitTestVisible
 }

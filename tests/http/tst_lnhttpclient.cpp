@@ -36,7 +36,7 @@ struct Calls
     LNHttpCallback callback()
     {
         return [this](QObject* owner, QNetworkReply* reply) {
-            calls.append({ owner, reply->error(), reply->readAll(), reply->parent() });
+            calls.append({ owner, reply->error(), reply->isOpen() ? reply->readAll() : QByteArray(), reply->parent() });
         };
     }
 };
