@@ -1,12 +1,10 @@
 #include "app/QmlTypes.h"
 
-#include "app/AppGlobal.h"
 #include "LNTools/LNFullScreenItemWrap.h"
-#include "LNTools/LNStringLengthValidator.h"
-#include "windows/WndLogin.h"
-#include "windows/WndMsgDialog.h"
-#include "windows/WndSplash.h"
 #include "LNTools/LNQuickWindow.h"
+#include "LNTools/LNStringLengthValidator.h"
+#include "app/AppGlobal.h"
+#include "windows/WndMsgDialog.h"
 
 #include <QQmlEngine>
 #include <QtQml>
@@ -32,8 +30,6 @@ void registerQmlTypes()
     // ---- content views and players (one row each) ----
 
     // ---- windows and helper types (one row each) ----
-    qmlRegisterType<WndSplash>(kUri, 1, 0, "CWndSplash");
-    qmlRegisterType<WndLogin>(kUri, 1, 0, "CWndLogin");
     qmlRegisterType<WndMsgDialog>(kUri, 1, 0, "CWndMsgDialog");
     qmlRegisterType<LNStringLengthValidator>(kUri, 1, 0, "LNStringLengthValidator");
     qmlRegisterType<LNFullScreenItemWrap>(kUri, 1, 0, "LNFullScreenItemWrap");

@@ -8,18 +8,18 @@
 
 class Setup : public QObject
 {
-  Q_OBJECT
+    Q_OBJECT
 public slots:
-  void applicationAvailable() { AppGlobal::instance(); }
-  void qmlEngineAvailable(QQmlEngine* engine)
-  {
-    engine->addImportPath(QStringLiteral("qrc:/Resources"));
-    static bool registered = false;
-    if (!registered) {
-      registerQmlTypes();
-      registered = true;
+    void applicationAvailable() { AppGlobal::instance(); }
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/Resources"));
+        static bool registered = false;
+        if (!registered) {
+            registerQmlTypes();
+            registered = true;
+        }
     }
-  }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_qml_ui, Setup)
