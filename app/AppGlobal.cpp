@@ -4,6 +4,7 @@
 #include "LNTools/LNJsonResult.h"
 #include "LNTools/LNLogCategories.h"
 #include "LNTools/LNLogger.h"
+#include "LNTools/platform/LNPlatform.h"
 #include "app/MainDBContext.h"
 #include "windows/WndMsgDialog.h"
 
@@ -44,10 +45,17 @@ AppGlobal* AppGlobal::instance()
     return s_pInstance;
 }
 
+bool AppGlobal::createUserDataFolder()
+{
+    if (QDir().mkpath(m_strUserDataPath))
+        return true;
+    qCWarning(lcApp) << "cannot create" << m_strUserDataPath;
+    return false;
+}
+
 int AppGlobal::init()
 {
-    if (!QDir().mkpath(m_strUserDataPath))
-        qCWarning(lcApp) << "cannot create" << m_strUserDataPath;
+    createUserDataFolder();
     if (const int ret = initRunInfo())
         return ret;
     return initUserInfo();
@@ -61,6 +69,16 @@ int AppGlobal::initRunInfo()
             qCInfo(lcApp) << "application font not available:" << QString::fromUtf8(kFontFiles[i]);
     }
     m_nMainViewTransitionState = m_pConfig->getValue(QStringLiteral("MainViewTransitionState"), 0).toInt();
+
+    // The login sends the adapter address; the stored copy is refreshed when it changed.
+    int error = 0;
+    m_strAdapterAddress = QString::fromStdString(LNPlatform::firstAdapterAddress(&error));
+    if (m_strAdapterAddress.isEmpty())
+        qCWarning(lcApp).noquote() << QStringLiteral("GetAdaptersInfo failed with error: %1").arg(error);
+    const QString storedAddress = m_pConfig->getValue(QStringLiteral("MacAddress"), QString()).toString();
+    if (!m_strAdapterAddress.isEmpty() && m_strAdapterAddress != storedAddress)
+        m_pConfig->setValue(QStringLiteral("MacAddress"), m_strAdapterAddress);
+
     m_strVideoCachePath = m_pConfig->getValue(QStringLiteral("VideoLocalCachePath"), QString()).toString();
     return 0;
 }
