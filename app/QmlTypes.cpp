@@ -1,9 +1,12 @@
 #include "app/QmlTypes.h"
 
-#include "app/AppGlobal.h"
+#include "LNTools/LNFullScreenItemWrap.h"
 #include "LNTools/LNQuickWindow.h"
+#include "LNTools/LNStringLengthValidator.h"
+#include "app/AppGlobal.h"
 #include "video/QYTVLCVideoPlayer.h"
 #include "video/QYTVideoPlayer.h"
+#include "windows/WndMsgDialog.h"
 
 #include <QQmlEngine>
 #include <QtQml>
@@ -31,5 +34,8 @@ void registerQmlTypes()
     qmlRegisterType<QYTVLCVideoPlayer>(kUri, 1, 0, "CRTOQYTVLCVideoPlayer");
 
     // ---- windows and helper types (one row each) ----
+    qmlRegisterType<WndMsgDialog>(kUri, 1, 0, "CWndMsgDialog");
+    qmlRegisterType<LNStringLengthValidator>(kUri, 1, 0, "LNStringLengthValidator");
+    qmlRegisterType<LNFullScreenItemWrap>(kUri, 1, 0, "LNFullScreenItemWrap");
     qmlRegisterType<LNQuickWindow>(kUri, 1, 0, "LNWindow"); // attached LNWindow.hitTestVisible
 }
