@@ -6,10 +6,12 @@
 #include "LNTools/LNLogger.h"
 #include "LNTools/platform/LNPlatform.h"
 #include "app/MainDBContext.h"
+#include "windows/WndMsgDialog.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMutexLocker>
@@ -297,21 +299,54 @@ QString AppGlobal::getCurrentNetworkHostHost() const
     return QString();
 }
 
-// ---- message windows (stubs until the message dialog lands) ----------------
+// ---- message windows -------------------------------------------------------
+
+namespace {
+const char* const kMsgDialogUrl = "qrc:/Windows/WndMsgDialog.qml";
+
+WndMsgDialog* openMsgDialog(LNQuickWindow* owner, const QString& msg, int type, int btnType)
+{
+    auto* dlg = qobject_cast<WndMsgDialog*>(
+        LNQuickWindow::createWindow(QUrl(QString::fromLatin1(kMsgDialogUrl)), owner, true));
+    if (!dlg) {
+        qCWarning(lcWindow) << "message dialog did not open:" << msg;
+        return nullptr;
+    }
+    dlg->setInfo(msg);
+    dlg->setInfoType(type);
+    dlg->setBtnType(btnType);
+    return dlg;
+}
+
+// Runs a local event loop until the dialog's native window is gone; returns
+// its result then (DLG_CANCEL if it vanished without telling).
+int waitForDialog(WndMsgDialog* dlg)
+{
+    QPointer<WndMsgDialog> guard(dlg);
+    int result = AppGlobal::DLG_CANCEL;
+    QEventLoop loop;
+    QObject::connect(dlg, &LNQuickWindow::windowDestroy, &loop, [&]() {
+        if (guard)
+            result = guard->dlgResult();
+        loop.quit();
+    });
+    QObject::connect(dlg, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+    return result;
+}
+} // namespace
 
 void AppGlobal::messageBox(LNQuickWindow* owner, const QString& msg, int type, bool block)
 {
-    Q_UNUSED(owner)
-    Q_UNUSED(type)
-    Q_UNUSED(block)
-    log(msg, LogWarn);
+    WndMsgDialog* dlg = openMsgDialog(owner, msg, type, 1);
+    if (dlg && block)
+        waitForDialog(dlg);
 }
 
 int AppGlobal::confirmBox(LNQuickWindow* owner, const QString& msg, int type, bool block)
 {
-    Q_UNUSED(owner)
-    Q_UNUSED(type)
-    Q_UNUSED(block)
-    log(msg, LogWarn);
-    return DLG_CANCEL;
+    WndMsgDialog* dlg = openMsgDialog(owner, msg, type, 2);
+    if (!dlg || !block)
+        return DLG_CANCEL;
+    return waitForDialog(dlg);
 }
