@@ -13,8 +13,7 @@
 
 namespace UiTest {
 
-template <typename W>
-W* findWindow()
+template <typename W> W* findWindow()
 {
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         if (auto* typed = qobject_cast<W*>(w))
@@ -46,7 +45,10 @@ inline bool click(QQuickWindow* window, QQuickItem* target)
     return true;
 }
 
-inline bool click(QQuickWindow* window, const QString& name) { return click(window, item(window, name)); }
+inline bool click(QQuickWindow* window, const QString& name)
+{
+    return click(window, item(window, name));
+}
 
 // Saves the window's content as <build>/screenshots/<name>.png; returns the image.
 inline QImage screenshot(QQuickWindow* window, const QString& name)

@@ -28,7 +28,7 @@ class TstMsgDialog : public QObject
     {
         QPointer<WndMsgDialog> guard(dlg);
         dlg->close();
-        QTRY_VERIFY(guard.isNull());  // auto delete
+        QTRY_VERIFY(guard.isNull()); // auto delete
     }
 
 private slots:
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(img);
         const QUrl source = img->property("source").toUrl();
         QCOMPARE(source.toString(), QStringLiteral("qrc:/Resources/Themes/Images/Icons/") + icon);
-        QCOMPARE(img->property("status").toInt(), 1);  // Image.Ready: the artwork is in the resources
+        QCOMPARE(img->property("status").toInt(), 1); // Image.Ready: the artwork is in the resources
     }
 };
 
