@@ -1,0 +1,30 @@
+#include "LNTools/LNLogger.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+
+QString LNLogger::logFilePath()
+{
+    return QStringLiteral("%1/%2")
+        .arg(QCoreApplication::applicationDirPath(), QStringLiteral("infolog.log"))
+        .replace(QLatin1String("//"), QLatin1String("/"));
+}
+
+QByteArray LNLogger::formatRecord(const QString& line)
+{
+    // Time-stamp line, the log line, an empty line; Windows line ends so support staff
+    // can read the file with any editor.
+    return QStringLiteral("%1\r\n%2\r\n\r\n").arg(QDateTime::currentDateTime().toString(Qt::TextDate), line).toUtf8();
+}
+
+void LNLogger::write(const QString& line)
+{
+    if (line.isEmpty())
+        return;
+    QFile file(logFilePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    file.write(formatRecord(line));
+    file.close();
+}

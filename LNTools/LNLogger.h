@@ -1,0 +1,20 @@
+#pragma once
+// Appends log records to "infolog.log" beside the executable. Stateless: every
+// record opens, appends and closes the file, so a file deleted while the
+// program runs is simply created again by the next record.
+#include <QObject>
+#include <QString>
+
+class LNLogger : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Full path of the log file.
+    static QString logFilePath();
+    // The exact bytes one record adds to the file.
+    static QByteArray formatRecord(const QString& line);
+    // Appends one record; an empty line writes nothing, an unopenable file loses the line.
+    static void write(const QString& line);
+};

@@ -1,0 +1,350 @@
+#include "app/AppGlobal.h"
+
+#include "LNTools/LNHttpRequest.h"
+#include "LNTools/LNJsonResult.h"
+#include "LNTools/LNLogCategories.h"
+#include "LNTools/LNLogger.h"
+#include "LNTools/LNTool.h"
+#include "app/MainDBContext.h"
+#include "windows/WndMsgDialog.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QTime>
+
+namespace {
+const char* const kFontFiles[AppGlobal::FontCount] = {
+    ":/Resources/fa_otfs/Font Awesome 5 Free-Solid-900.otf",
+    ":/Resources/fa_otfs/Font Awesome 5 Brands-Regular-400.otf",
+    ":/Resources/fa_otfs/Font Awesome 5 Free-Regular-400.otf",
+    ":/Resources/Themes/PINGFANG MEDIUM.TTF",
+    ":/Resources/Themes/迷你简少儿.TTF",
+};
+
+QString userDataPathBesideExecutable()
+{
+    return QStringLiteral("%1/%2")
+        .arg(QCoreApplication::applicationDirPath(), QStringLiteral("userdata"))
+        .replace(QLatin1String("//"), QLatin1String("/"));
+}
+} // namespace
+
+AppGlobal::AppGlobal(QObject* parent)
+    : QObject(parent)
+    , m_strAppName(QStringLiteral("青砚堂校外版"))
+    , m_strAppVersion(QStringLiteral("2.0.7"))
+    , m_pConfig(MainDBContext::instance())
+{
+    if (QCoreApplication::instance())
+        m_strUserDataPath = userDataPathBesideExecutable();
+}
+
+AppGlobal* AppGlobal::instance()
+{
+    static AppGlobal* s_pInstance = new AppGlobal();
+    return s_pInstance;
+}
+
+QString AppGlobal::userDataPath() const
+{
+    if (m_strUserDataPath.isEmpty() && QCoreApplication::instance())
+        return userDataPathBesideExecutable();
+    return m_strUserDataPath;
+}
+
+bool AppGlobal::createUserDataFolder()
+{
+    // Without an application object the executable's folder is unknown: never fall back
+    // to a folder at the file-system root.
+    if (!QCoreApplication::instance()) {
+        qCWarning(lcApp) << "no application object: user-data folder not created";
+        return false;
+    }
+    if (m_strUserDataPath.isEmpty())
+        m_strUserDataPath = userDataPathBesideExecutable();
+    if (QDir().mkpath(m_strUserDataPath))
+        return true;
+    qCWarning(lcApp) << "cannot create" << m_strUserDataPath;
+    return false;
+}
+
+int AppGlobal::init()
+{
+    createUserDataFolder();
+    if (const int ret = initRunInfo())
+        return ret;
+    return initUserInfo();
+}
+
+int AppGlobal::initRunInfo()
+{
+    for (int i = 0; i < FontCount; ++i) {
+        m_nFontIds[i] = QFontDatabase::addApplicationFont(QString::fromUtf8(kFontFiles[i]));
+        if (m_nFontIds[i] < 0)
+            qCInfo(lcApp) << "application font not available:" << QString::fromUtf8(kFontFiles[i]);
+    }
+    m_nMainViewTransitionState = m_pConfig->getValue(QStringLiteral("MainViewTransitionState"), 0).toInt();
+
+    // The login sends the adapter address; the stored copy is refreshed when it changed.
+    const QString storedAddress = m_pConfig->getValue(QStringLiteral("MacAddress"), QString()).toString();
+    const QString address = LNTool::currentAdapterAddress();
+    if (!address.isEmpty() && address != storedAddress)
+        m_pConfig->setValue(QStringLiteral("MacAddress"), address);
+    LNTool::setAdapterAddress(address);
+
+    m_strVideoCachePath = m_pConfig->getValue(QStringLiteral("VideoLocalCachePath"), QString()).toString();
+    return 0;
+}
+
+int AppGlobal::initUserInfo()
+{
+    if (m_pUserInfo)
+        return 0;
+    m_pUserInfo = new UserInfo(this);
+    fillUserInfo(m_pUserInfo);
+    return 0;
+}
+
+void AppGlobal::fillUserInfo(UserInfo* user) const
+{
+    const auto decoded
+        = [](const QVariant& v) { return QString::fromUtf8(QByteArray::fromBase64(v.toString().toLatin1())); };
+    const QVariant name = m_pConfig->getValue(QStringLiteral("LoginName"));
+    if (!name.toString().isEmpty())
+        user->setLoginName(decoded(name));
+    const QVariant pwd = m_pConfig->getValue(QStringLiteral("LoginPWD"));
+    if (!pwd.toString().isEmpty())
+        user->setLoginPWD(decoded(pwd));
+    const QVariant type = m_pConfig->getValue(QStringLiteral("UserType"));
+    if (type.isValid())
+        user->setUserType(type.toString());
+    const QVariant remember = m_pConfig->getValue(QStringLiteral("UserREMPWD"));
+    if (remember.isValid())
+        user->setRememberPWD(remember.toBool());
+    user->setUserAvatar(QStringLiteral("qrc:/Resources/Themes/Images/Icons/BanjiMgr/icon_teacher_HeadImg.png"));
+    user->setUserNickname(QStringLiteral("青砚堂"));
+}
+
+int AppGlobal::saveUserInfo(bool rememberPwd)
+{
+    const auto encoded = [](const QString& s) { return QString::fromLatin1(s.toUtf8().toBase64()); };
+    const QString name = m_pUserInfo ? m_pUserInfo->loginName() : QString();
+    const QString type = m_pUserInfo ? m_pUserInfo->userType() : QString();
+    const QString pwd = m_pUserInfo && rememberPwd ? m_pUserInfo->loginPWD() : QString();
+    if (!m_pConfig->setValue(QStringLiteral("LoginName"), encoded(name)))
+        return -1;
+    m_pConfig->setValue(QStringLiteral("UserREMPWD"), rememberPwd);
+    m_pConfig->setValue(QStringLiteral("UserType"), type);
+    // Only base64, not enciphered: the stored password is as readable as the user's files.
+    if (!m_pConfig->setValue(QStringLiteral("LoginPWD"), rememberPwd ? encoded(pwd) : QString()))
+        return -2;
+    return 0;
+}
+
+void AppGlobal::setMainViewTransitionState(int state)
+{
+    if (m_nMainViewTransitionState == state)
+        return;
+    m_nMainViewTransitionState = state;
+    m_pConfig->setValue(QStringLiteral("MainViewTransitionState"), state);
+    emit mainViewTransitionStateChanged();
+}
+
+void AppGlobal::setNetworkHosts(const QList<NetworkHostItem*>& hosts)
+{
+    for (NetworkHostItem* host : hosts) {
+        if (host && host->parent() != this)
+            host->setParent(this);
+    }
+    m_listNetworkHosts = hosts;
+}
+
+void AppGlobal::setVideoCachePath(const QString& path)
+{
+    if (m_strVideoCachePath == path)
+        return;
+    m_pConfig->setValue(QStringLiteral("VideoLocalCachePath"), path);
+    // What the store holds now: the new folder, or the old one when the write failed.
+    m_strVideoCachePath = m_pConfig->getValue(QStringLiteral("VideoLocalCachePath"), QString()).toString();
+    emit videoCachePathChanged();
+}
+
+QString AppGlobal::formatLogLine(const QString& text, int logtype)
+{
+    QString prefix;
+    switch (logtype) {
+    case LogWarn:
+        prefix = QStringLiteral("!!--Warn-- ");
+        break;
+    case LogError:
+        prefix = QStringLiteral("XX--Error-- ");
+        break;
+    case LogException:
+        prefix = QStringLiteral("XX--Exception-- ");
+        break;
+    default:
+        prefix = QStringLiteral("----Info-- ");
+        break;
+    }
+    return QStringLiteral("[%1]%2%3").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), prefix, text);
+}
+
+void AppGlobal::log(const QString& format, int logtype, bool logtofile, bool logonrelease)
+{
+    if (format.isEmpty())
+        return;
+    const QString line = formatLogLine(format, logtype);
+    qCDebug(lcApp).noquote() << line;
+    if (logtofile && (m_bTestAPI || logonrelease))
+        LNLogger::write(line);
+}
+
+QString AppGlobal::getFAFontName(const QString& type) const
+{
+    // Case-sensitive on purpose: only the exact "fas"/"fab" pick the solid/brands faces.
+    FontSlot slot = FontFARegular;
+    QString fallback = QStringLiteral("Font Awesome 5 Free");
+    if (type == QLatin1String("fas")) {
+        slot = FontFASolid;
+    } else if (type == QLatin1String("fab")) {
+        slot = FontFABrands;
+        fallback = QStringLiteral("Font Awesome 5 Brands");
+    }
+    const QStringList families
+        = m_nFontIds[slot] >= 0 ? QFontDatabase::applicationFontFamilies(m_nFontIds[slot]) : QStringList();
+    return families.isEmpty() ? fallback : families.first();
+}
+
+void AppGlobal::saveTextToClipboard(const QString& text)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text, QClipboard::Clipboard);
+}
+
+QString AppGlobal::getVideoCachePath() const
+{
+    return QStringLiteral("%1/%2")
+        .arg(m_strVideoCachePath, QStringLiteral("qyt_xw_vcache"))
+        .replace(QLatin1String("//"), QLatin1String("/"));
+}
+
+// ---- request registry -------------------------------------------------------
+
+void AppGlobal::addRequest(const QString& key, LNHttpRequest* request)
+{
+    if (!request)
+        return;
+    {
+        QMutexLocker lock(&m_requestLock);
+        m_mapPendingRequests.insert(key, request);
+    }
+    // A finished request deletes itself; forget it then so a later cancel never
+    // touches a deleted object.
+    connect(request, &QObject::destroyed, this, [this](QObject* gone) {
+        QMutexLocker lock(&m_requestLock);
+        for (auto it = m_mapPendingRequests.begin(); it != m_mapPendingRequests.end();) {
+            if (static_cast<QObject*>(it.value()) == gone)
+                it = m_mapPendingRequests.erase(it);
+            else
+                ++it;
+        }
+    });
+}
+
+void AppGlobal::removeRequest(const QString& key, int repcode, bool canceled)
+{
+    // Already cancelled: its entry went with the cancel.
+    if (repcode == LNJsonResult::CodeCanceled)
+        return;
+    QList<QPointer<LNHttpRequest>> toAbort;
+    {
+        QMutexLocker lock(&m_requestLock);
+        if (!key.isEmpty()) {
+            if (canceled && m_mapPendingRequests.contains(key))
+                toAbort.append(m_mapPendingRequests.value(key));
+            m_mapPendingRequests.remove(key);
+        } else {
+            if (canceled)
+                for (LNHttpRequest* request : qAsConst(m_mapPendingRequests))
+                    toAbort.append(request);
+            m_mapPendingRequests.clear();
+        }
+    }
+    // Abort outside the lock: an abort runs the continuation at once, and a
+    // continuation may use the registry itself.
+    for (const QPointer<LNHttpRequest>& request : qAsConst(toAbort))
+        if (request)
+            request->abort();
+}
+
+// ---- video hosts (stubs until the host-list service lands) -----------------
+
+void AppGlobal::loadNetworkHost() { }
+
+NetworkHostItem* AppGlobal::currentNetworkHost() const
+{
+    return nullptr;
+}
+
+QString AppGlobal::getCurrentNetworkHostHost() const
+{
+    return QString();
+}
+
+// ---- message windows -------------------------------------------------------
+
+namespace {
+const char* const kMsgDialogUrl = "qrc:/Windows/WndMsgDialog.qml";
+
+WndMsgDialog* openMsgDialog(LNQuickWindow* owner, const QString& msg, int type, int btnType)
+{
+    auto* dlg = qobject_cast<WndMsgDialog*>(
+        LNQuickWindow::createWindow(QUrl(QString::fromLatin1(kMsgDialogUrl)), owner, true));
+    if (!dlg) {
+        qCWarning(lcWindow) << "message dialog did not open:" << msg;
+        return nullptr;
+    }
+    dlg->setInfo(msg);
+    dlg->setInfoType(type);
+    dlg->setBtnType(btnType);
+    return dlg;
+}
+
+// Runs a local event loop until the dialog's native window is gone; returns
+// its result then (DLG_CANCEL if it vanished without telling).
+int waitForDialog(WndMsgDialog* dlg)
+{
+    QPointer<WndMsgDialog> guard(dlg);
+    int result = AppGlobal::DLG_CANCEL;
+    QEventLoop loop;
+    QObject::connect(dlg, &LNQuickWindow::windowDestroy, &loop, [&]() {
+        if (guard)
+            result = guard->dlgResult();
+        loop.quit();
+    });
+    QObject::connect(dlg, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+    return result;
+}
+} // namespace
+
+void AppGlobal::messageBox(LNQuickWindow* owner, const QString& msg, int type, bool block)
+{
+    WndMsgDialog* dlg = openMsgDialog(owner, msg, type, 1);
+    if (dlg && block)
+        waitForDialog(dlg);
+}
+
+int AppGlobal::confirmBox(LNQuickWindow* owner, const QString& msg, int type, bool block)
+{
+    WndMsgDialog* dlg = openMsgDialog(owner, msg, type, 2);
+    if (!dlg || !block)
+        return DLG_CANCEL;
+    return waitForDialog(dlg);
+}

@@ -1,0 +1,41 @@
+#include "app/QmlTypes.h"
+
+#include "LNTools/LNFullScreenItemWrap.h"
+#include "LNTools/LNQuickWindow.h"
+#include "LNTools/LNStringLengthValidator.h"
+#include "app/AppGlobal.h"
+#include "video/QYTVLCVideoPlayer.h"
+#include "video/QYTVideoPlayer.h"
+#include "windows/WndMsgDialog.h"
+
+#include <QQmlEngine>
+#include <QtQml>
+
+namespace {
+const char* const kUri = "cn.qingyan.cbe";
+
+QObject* provideGlobal(QQmlEngine*, QJSEngine*)
+{
+    // The engine must not delete the process-wide object when it goes away.
+    QQmlEngine::setObjectOwnership(AppGlobal::instance(), QQmlEngine::CppOwnership);
+    return AppGlobal::instance();
+}
+} // namespace
+
+void registerQmlTypes()
+{
+    qmlRegisterSingletonType<AppGlobal>(kUri, 1, 0, "LNGlobal", provideGlobal);
+    qmlRegisterUncreatableType<UserInfo>(kUri, 1, 0, "UserInfo", QStringLiteral("read LNGlobal.userInfo"));
+    qmlRegisterUncreatableType<NetworkHostItem>(
+        kUri, 1, 0, "NetworkHostItem", QStringLiteral("read LNGlobal.networkHosts"));
+
+    // ---- content views and players (one row each) ----
+    qmlRegisterType<QYTVideoPlayer>(kUri, 1, 0, "CRTOQYTVideoPlayer");
+    qmlRegisterType<QYTVLCVideoPlayer>(kUri, 1, 0, "CRTOQYTVLCVideoPlayer");
+
+    // ---- windows and helper types (one row each) ----
+    qmlRegisterType<WndMsgDialog>(kUri, 1, 0, "CWndMsgDialog");
+    qmlRegisterType<LNStringLengthValidator>(kUri, 1, 0, "LNStringLengthValidator");
+    qmlRegisterType<LNFullScreenItemWrap>(kUri, 1, 0, "LNFullScreenItemWrap");
+    qmlRegisterType<LNQuickWindow>(kUri, 1, 0, "LNWindow"); // attached LNWindow.hitTestVisible
+}

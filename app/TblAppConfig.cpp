@@ -1,0 +1,5 @@
+#include "app/TblAppConfig.h"
+
+TblAppConfig::TblAppConfig(QObject* parent)
+    : QObject(parent)
+{ }

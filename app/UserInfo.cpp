@@ -1,0 +1,5 @@
+#include "app/UserInfo.h"
+
+UserInfo::UserInfo(QObject* parent)
+    : QObject(parent)
+{ }

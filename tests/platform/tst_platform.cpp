@@ -1,0 +1,167 @@
+#include <QtTest>
+
+#include "LNTools/platform/LNPlatform.h"
+
+#include <algorithm>
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private:
+    static bool processListed(const QString& name)
+    {
+        bool ok = false;
+        const auto names = LNPlatform::runningProcessNames(&ok);
+        return ok && std::find(names.begin(), names.end(), name.toStdString()) != names.end();
+    }
+
+private slots:
+    void lockHeldByAnotherProcessRefusesUntilItDies()
+    {
+        const std::string name = "QYT_XIAOWAI_test_" + std::to_string(QCoreApplication::applicationPid());
+        QProcess holder;
+        holder.start(QStringLiteral(XW_PLATFORM_HELPER), { QStringLiteral("lock"), QString::fromStdString(name) });
+        QVERIFY(holder.waitForStarted());
+        QVERIFY(holder.waitForReadyRead());
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+
+        QVERIFY(!LNPlatform::acquireInstanceLock(name));
+
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+        QVERIFY(LNPlatform::acquireInstanceLock(name));
+        // Held by this process now: another one is refused.
+        QProcess second;
+        second.start(QStringLiteral(XW_PLATFORM_HELPER), { QStringLiteral("lock"), QString::fromStdString(name) });
+        QVERIFY(second.waitForReadyRead());
+        QCOMPARE(second.readLine().trimmed(), QByteArray("refused"));
+        second.kill();
+        second.waitForFinished();
+    }
+
+    void lockIsTakenOverWhenTheHolderEnds()
+    {
+        const std::string name = "QYT_XIAOWAI_takeover_" + std::to_string(QCoreApplication::applicationPid());
+        QProcess holder;
+        holder.start(QStringLiteral(XW_PLATFORM_HELPER), { QStringLiteral("lock"), QString::fromStdString(name) });
+        QVERIFY(holder.waitForReadyRead());
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+        QVERIFY(!LNPlatform::acquireInstanceLock(name));
+        LNPlatform::takeOverInstanceLock(name);
+
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+        const auto probe = [&name] {
+            QProcess p;
+            p.start(QStringLiteral(XW_PLATFORM_HELPER), { QStringLiteral("probe"), QString::fromStdString(name) });
+            p.waitForFinished();
+            return p.readAllStandardOutput().trimmed();
+        };
+        // A start after the holder ended finds this process holding the lock.
+        QTRY_COMPARE(probe(), QByteArray("refused"));
+    }
+
+    void processListSeesRenamedCopy_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("updater") << QStringLiteral("updata.exe");
+        QTest::newRow("longer than comm") << QStringLiteral("a-rather-long-program-name.exe");
+    }
+
+    void processListSeesRenamedCopy()
+    {
+        QFETCH(QString, fileName);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString copy = dir.filePath(fileName);
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(!processListed(fileName));
+
+        QProcess process;
+        process.start(copy, { QStringLiteral("600") });
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY(processListed(fileName));
+        process.kill();
+        QVERIFY(process.waitForFinished());
+        QTRY_VERIFY(!processListed(fileName));
+    }
+
+    void fatalSignalLeavesCrashDump_data()
+    {
+        QTest::addColumn<QString>("signalName");
+        QTest::newRow("segfault") << QStringLiteral("SIGSEGV");
+        QTest::newRow("abort") << QStringLiteral("SIGABRT");
+        QTest::newRow("fpe") << QStringLiteral("SIGFPE");
+    }
+
+    void fatalSignalLeavesCrashDump()
+    {
+        QFETCH(QString, signalName);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QProcess crasher;
+        crasher.setWorkingDirectory(dir.path());
+        crasher.start(QStringLiteral(XW_PLATFORM_HELPER), { QStringLiteral("crash"), signalName });
+        QVERIFY(crasher.waitForFinished());
+        QCOMPARE(crasher.exitStatus(), QProcess::CrashExit); // the default action still ends it
+        QVERIFY(crasher.readAllStandardError().contains("非常抱歉，程序无法继续运行，请联系客服人员！"));
+
+        QFile dump(dir.filePath(QStringLiteral("crash.dmp")));
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        const QByteArray text = dump.readAll();
+        QVERIFY2(text.contains("(" + signalName.toLatin1() + ")"), text.constData());
+        QVERIFY(text.contains("address 0x"));
+        QVERIFY(text.contains("backtrace:\n"));
+        QVERIFY(text.contains("platform_helper")); // at least one frame of the program itself
+    }
+
+    void hardwareAddressFormat_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("six bytes") << QByteArray::fromHex("001a2bFC0d9e") << QStringLiteral("00-1A-2B-FC-0D-9E");
+        QTest::newRow("one byte") << QByteArray::fromHex("0f") << QStringLiteral("0F");
+        QTest::newRow("none") << QByteArray() << QString();
+    }
+
+    void hardwareAddressFormat()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const auto formatted = LNPlatform::formatHardwareAddress(
+            reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+        QCOMPARE(QString::fromStdString(formatted), text);
+    }
+
+    void firstAdapterAddressIsSixHexPairs()
+    {
+        int error = -1;
+        const QString address = QString::fromStdString(LNPlatform::firstAdapterAddress(&error));
+        if (address.isEmpty()) {
+            QCOMPARE(error, 232);
+            QSKIP("no network adapter with a hardware address here");
+        }
+        QCOMPARE(error, 0);
+        QVERIFY2(QRegularExpression(QStringLiteral("^([0-9A-F]{2}-){5}[0-9A-F]{2}$")).match(address).hasMatch(),
+            qPrintable(address));
+    }
+
+    void freeDiskSpace()
+    {
+        QVERIFY(LNPlatform::freeDiskSpace(QDir::tempPath().toStdString()) > 0);
+        QCOMPARE(LNPlatform::freeDiskSpace("/no/such/folder/anywhere"), std::int64_t(-1));
+    }
+
+    void messageBoxWithoutWidgetsAnswersTheSafeDefault()
+    {
+        QCOMPARE(LNPlatform::messageBox("提示", "text", LNPlatform::ButtonsOkCancel, LNPlatform::IconWarning),
+            int(LNPlatform::ResultCancel));
+        QCOMPARE(LNPlatform::messageBox("错误", "text", LNPlatform::ButtonsOk, LNPlatform::IconError),
+            int(LNPlatform::ResultOk));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlatform)
+#include "tst_platform.moc"
