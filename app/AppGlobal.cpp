@@ -1,14 +1,21 @@
 #include "app/AppGlobal.h"
 
+#include "LNTools/LNHttpRequest.h"
+#include "LNTools/LNJsonResult.h"
 #include "LNTools/LNLogCategories.h"
 #include "LNTools/LNLogger.h"
+#include "LNTools/platform/LNPlatform.h"
 #include "app/MainDBContext.h"
+#include "windows/WndMsgDialog.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QMutexLocker>
+#include <QPointer>
 #include <QTime>
 
 namespace {
@@ -38,10 +45,17 @@ AppGlobal* AppGlobal::instance()
     return s_pInstance;
 }
 
+bool AppGlobal::createUserDataFolder()
+{
+    if (QDir().mkpath(m_strUserDataPath))
+        return true;
+    qCWarning(lcApp) << "cannot create" << m_strUserDataPath;
+    return false;
+}
+
 int AppGlobal::init()
 {
-    if (!QDir().mkpath(m_strUserDataPath))
-        qCWarning(lcApp) << "cannot create" << m_strUserDataPath;
+    createUserDataFolder();
     if (const int ret = initRunInfo())
         return ret;
     return initUserInfo();
@@ -55,6 +69,16 @@ int AppGlobal::initRunInfo()
             qCInfo(lcApp) << "application font not available:" << QString::fromUtf8(kFontFiles[i]);
     }
     m_nMainViewTransitionState = m_pConfig->getValue(QStringLiteral("MainViewTransitionState"), 0).toInt();
+
+    // The login sends the adapter address; the stored copy is refreshed when it changed.
+    int error = 0;
+    m_strAdapterAddress = QString::fromStdString(LNPlatform::firstAdapterAddress(&error));
+    if (m_strAdapterAddress.isEmpty())
+        qCWarning(lcApp).noquote() << QStringLiteral("GetAdaptersInfo failed with error: %1").arg(error);
+    const QString storedAddress = m_pConfig->getValue(QStringLiteral("MacAddress"), QString()).toString();
+    if (!m_strAdapterAddress.isEmpty() && m_strAdapterAddress != storedAddress)
+        m_pConfig->setValue(QStringLiteral("MacAddress"), m_strAdapterAddress);
+
     m_strVideoCachePath = m_pConfig->getValue(QStringLiteral("VideoLocalCachePath"), QString()).toString();
     return 0;
 }
@@ -191,19 +215,53 @@ QString AppGlobal::getVideoCachePath() const
         .replace(QLatin1String("//"), QLatin1String("/"));
 }
 
-// ---- request registry (stubs until the HTTP layer lands) -------------------
+// ---- request registry -------------------------------------------------------
 
 void AppGlobal::addRequest(const QString& key, LNHttpRequest* request)
 {
-    Q_UNUSED(key)
-    Q_UNUSED(request)
+    if (!request)
+        return;
+    {
+        QMutexLocker lock(&m_requestLock);
+        m_mapPendingRequests.insert(key, request);
+    }
+    // A finished request deletes itself; forget it then so a later cancel never
+    // touches a deleted object.
+    connect(request, &QObject::destroyed, this, [this](QObject* gone) {
+        QMutexLocker lock(&m_requestLock);
+        for (auto it = m_mapPendingRequests.begin(); it != m_mapPendingRequests.end();) {
+            if (static_cast<QObject*>(it.value()) == gone)
+                it = m_mapPendingRequests.erase(it);
+            else
+                ++it;
+        }
+    });
 }
 
 void AppGlobal::removeRequest(const QString& key, int repcode, bool canceled)
 {
-    Q_UNUSED(key)
-    Q_UNUSED(repcode)
-    Q_UNUSED(canceled)
+    // Already cancelled: its entry went with the cancel.
+    if (repcode == LNJsonResult::CodeCanceled)
+        return;
+    QList<QPointer<LNHttpRequest>> toAbort;
+    {
+        QMutexLocker lock(&m_requestLock);
+        if (!key.isEmpty()) {
+            if (canceled && m_mapPendingRequests.contains(key))
+                toAbort.append(m_mapPendingRequests.value(key));
+            m_mapPendingRequests.remove(key);
+        } else {
+            if (canceled)
+                for (LNHttpRequest* request : qAsConst(m_mapPendingRequests))
+                    toAbort.append(request);
+            m_mapPendingRequests.clear();
+        }
+    }
+    // Abort outside the lock: an abort runs the continuation at once, and a
+    // continuation may use the registry itself.
+    for (const QPointer<LNHttpRequest>& request : qAsConst(toAbort))
+        if (request)
+            request->abort();
 }
 
 // ---- video hosts (stubs until the host-list service lands) -----------------
@@ -220,21 +278,54 @@ QString AppGlobal::getCurrentNetworkHostHost() const
     return QString();
 }
 
-// ---- message windows (stubs until the message dialog lands) ----------------
+// ---- message windows -------------------------------------------------------
+
+namespace {
+const char* const kMsgDialogUrl = "qrc:/Windows/WndMsgDialog.qml";
+
+WndMsgDialog* openMsgDialog(LNQuickWindow* owner, const QString& msg, int type, int btnType)
+{
+    auto* dlg = qobject_cast<WndMsgDialog*>(
+        LNQuickWindow::createWindow(QUrl(QString::fromLatin1(kMsgDialogUrl)), owner, true));
+    if (!dlg) {
+        qCWarning(lcWindow) << "message dialog did not open:" << msg;
+        return nullptr;
+    }
+    dlg->setInfo(msg);
+    dlg->setInfoType(type);
+    dlg->setBtnType(btnType);
+    return dlg;
+}
+
+// Runs a local event loop until the dialog's native window is gone; returns
+// its result then (DLG_CANCEL if it vanished without telling).
+int waitForDialog(WndMsgDialog* dlg)
+{
+    QPointer<WndMsgDialog> guard(dlg);
+    int result = AppGlobal::DLG_CANCEL;
+    QEventLoop loop;
+    QObject::connect(dlg, &LNQuickWindow::windowDestroy, &loop, [&]() {
+        if (guard)
+            result = guard->dlgResult();
+        loop.quit();
+    });
+    QObject::connect(dlg, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+    return result;
+}
+} // namespace
 
 void AppGlobal::messageBox(LNQuickWindow* owner, const QString& msg, int type, bool block)
 {
-    Q_UNUSED(owner)
-    Q_UNUSED(type)
-    Q_UNUSED(block)
-    log(msg, LogWarn);
+    WndMsgDialog* dlg = openMsgDialog(owner, msg, type, 1);
+    if (dlg && block)
+        waitForDialog(dlg);
 }
 
 int AppGlobal::confirmBox(LNQuickWindow* owner, const QString& msg, int type, bool block)
 {
-    Q_UNUSED(owner)
-    Q_UNUSED(type)
-    Q_UNUSED(block)
-    log(msg, LogWarn);
-    return DLG_CANCEL;
+    WndMsgDialog* dlg = openMsgDialog(owner, msg, type, 2);
+    if (!dlg || !block)
+        return DLG_CANCEL;
+    return waitForDialog(dlg);
 }

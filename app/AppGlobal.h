@@ -62,6 +62,8 @@ public:
     // Start-up: user-data folder, run information, user information. 0 on success,
     // else the failing step's result (initRunInfo or initUserInfo).
     int init();
+    // Creates the user-data folder with its missing parents; false when it cannot.
+    bool createUserDataFolder();
     int initRunInfo();
     int initUserInfo();
     // Fills `user` from the remembered login in the configuration table.
@@ -75,6 +77,8 @@ public:
     QString userDataPath() const { return m_strUserDataPath; }
     MainDBContext* config() const { return m_pConfig; }
     int fontId(FontSlot slot) const { return m_nFontIds[slot]; }
+    // The network-adapter address text determined by initRunInfo (empty when unknown).
+    QString adapterAddress() const { return m_strAdapterAddress; }
     bool testAPI() const { return m_bTestAPI; }
     int apiLevel() const { return m_nApiLevel; }
     int mainViewTransitionState() const { return m_nMainViewTransitionState; }
@@ -134,4 +138,5 @@ private:
     QList<NetworkHostItem*> m_listNetworkHosts;
     int m_nGodMode = 0;
     QString m_strVideoCachePath;
+    QString m_strAdapterAddress;
 };

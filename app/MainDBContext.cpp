@@ -50,7 +50,7 @@ QString MainDBContext::defaultVideoCachePath()
     return modulePath.left(cut) + separator + QStringLiteral("videocache");
 }
 
-bool MainDBContext::openDatabase(QString* error)
+bool MainDBContext::openConnection(QString* error)
 {
     QSqlDatabase db = QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))
         ? QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
@@ -64,6 +64,13 @@ bool MainDBContext::openDatabase(QString* error)
             *error = text;
         return false;
     }
+    return true;
+}
+
+bool MainDBContext::openDatabase(QString* error)
+{
+    if (!openConnection(error))
+        return false;
     if (!instance()->checkTables()) {
         if (error)
             *error = QStringLiteral("checkTables failed");

@@ -1,6 +1,10 @@
 #include "app/QmlTypes.h"
 
+#include "LNTools/LNFullScreenItemWrap.h"
+#include "LNTools/LNQuickWindow.h"
+#include "LNTools/LNStringLengthValidator.h"
 #include "app/AppGlobal.h"
+#include "windows/WndMsgDialog.h"
 
 #include <QQmlEngine>
 #include <QtQml>
@@ -26,4 +30,8 @@ void registerQmlTypes()
     // ---- content views and players (one row each) ----
 
     // ---- windows and helper types (one row each) ----
+    qmlRegisterType<WndMsgDialog>(kUri, 1, 0, "CWndMsgDialog");
+    qmlRegisterType<LNStringLengthValidator>(kUri, 1, 0, "LNStringLengthValidator");
+    qmlRegisterType<LNFullScreenItemWrap>(kUri, 1, 0, "LNFullScreenItemWrap");
+    qmlRegisterType<LNQuickWindow>(kUri, 1, 0, "LNWindow"); // attached LNWindow.hitTestVisible
 }

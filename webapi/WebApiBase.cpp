@@ -1,0 +1,67 @@
+#include "webapi/WebApiBase.h"
+
+#include "LNTools/LNHttpClient.h"
+#include "LNTools/LNJsonParam.h"
+#include "LNTools/LNLogCategories.h"
+#include "app/AppGlobal.h"
+#include "app/UserInfo.h"
+
+const char* const WebApiBase::kPrefixPcV1 = "pc/v1/";
+const char* const WebApiBase::kPrefixPcV2 = "pc/v2/";
+const char* const WebApiBase::kPrefixApiV1 = "api/v1/";
+
+WebApiBase::WebApiBase(QObject* owner, QObject* parent)
+    : QObject(parent)
+    , m_pOwner(owner)
+    , m_pClient(LNHttpClient::instance())
+{ }
+
+WebApiBase::WebApiBase(QObject* parent)
+    : WebApiBase(nullptr, parent)
+{ }
+
+QString WebApiBase::baseUrl()
+{
+    return QStringLiteral(XW_API_BASE_URL);
+}
+
+QString WebApiBase::apiUrl(const QString& prefix, const QString& path)
+{
+    return QStringLiteral("%1%2").arg(baseUrl(), prefix) + path;
+}
+
+QString WebApiBase::tokenFor(const QString& explicitToken)
+{
+    if (!explicitToken.isEmpty())
+        return explicitToken;
+    const UserInfo* user = AppGlobal::instance()->userInfo();
+    if (!user || user->token().isEmpty())
+        return QString();
+    qCDebug(lcWebApi) << "token from the signed-in user:" << user->token();
+    return user->token();
+}
+
+QString WebApiBase::platformOr(const QString& platform, const QString& fallback)
+{
+    return platform.isEmpty() ? fallback : platform;
+}
+
+void WebApiBase::insertToken(LNJsonParam& param, const QString& explicitToken)
+{
+    param.insert(QStringLiteral("token"), tokenFor(explicitToken));
+}
+
+void WebApiBase::insertPlatform(LNJsonParam& param, const QString& platform, const QString& fallback)
+{
+    param.insert(QStringLiteral("platform"), platformOr(platform, fallback));
+}
+
+void WebApiBase::insertInt(LNJsonParam& param, const QString& key, qint64 value)
+{
+    param.insert(key, QString::number(value));
+}
+
+LNHttpRequest* WebApiBase::postParam(const QString& url, LNJsonParam& param, const LNHttpCallback& callback)
+{
+    return m_pClient->post(url, &param, m_pOwner.data(), callback, LNHttpClient::BodyMultipart);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Base of every web-API service. A service is created by the controller that
+// uses it (the owner, handed unchanged to every continuation); each operation
+// fills an LNJsonParam and posts it as multipart/form-data to one endpoint.
+//
+//     WebApiFoo::WebApiFoo(QObject* owner, QObject* parent)
+//         : WebApiBase(owner, parent)
+//         , m_strListUrl(apiUrl(kPrefixPcV1, "foo/list"))
+//     {}
+//
+//     LNHttpRequest* WebApiFoo::getList(const QString& platform, const LNHttpCallback& callback)
+//     {
+//         LNJsonParam param;
+//         insertToken(param);
+//         insertPlatform(param, platform, "1");
+//         return postParam(m_strListUrl, param, callback);
+//     }
+#include "LNTools/LNHttpCallback.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class LNHttpClient;
+class LNHttpRequest;
+class LNJsonParam;
+
+class WebApiBase : public QObject
+{
+    Q_OBJECT
+public:
+    static const char* const kPrefixPcV1; // "pc/v1/"
+    static const char* const kPrefixPcV2; // "pc/v2/"
+    static const char* const kPrefixApiV1; // "api/v1/", account endpoints only
+
+    WebApiBase(QObject* owner, QObject* parent);
+    explicit WebApiBase(QObject* parent = nullptr);
+
+    QObject* owner() const { return m_pOwner; }
+    LNHttpClient* client() const { return m_pClient; }
+
+    // The API server's base URL ("http://...", ending in "/").
+    static QString baseUrl();
+    // "%1%2" with the base URL and the prefix, followed by the path.
+    static QString apiUrl(const QString& prefix, const QString& path);
+
+    // The explicit token when it is non-empty, else the signed-in user's token,
+    // else a null string (sent as an empty part).
+    static QString tokenFor(const QString& explicitToken = QString());
+    // The caller's platform, or `fallback` when the caller's is empty.
+    static QString platformOr(const QString& platform, const QString& fallback);
+
+    // Inserts "token" by the rule of tokenFor().
+    static void insertToken(LNJsonParam& param, const QString& explicitToken = QString());
+    // Inserts "platform": the caller's value, or `fallback` when it is empty.
+    static void insertPlatform(LNJsonParam& param, const QString& platform, const QString& fallback = QString());
+    static void insertInt(LNJsonParam& param, const QString& key, qint64 value);
+
+    // Posts the fields as multipart/form-data to url with this service's owner.
+    LNHttpRequest* postParam(const QString& url, LNJsonParam& param, const LNHttpCallback& callback);
+
+private:
+    QPointer<QObject> m_pOwner;
+    LNHttpClient* m_pClient = nullptr;
+};
