@@ -26,6 +26,13 @@ const char* const kFontFiles[AppGlobal::FontCount] = {
     ":/Resources/Themes/PINGFANG MEDIUM.TTF",
     ":/Resources/Themes/迷你简少儿.TTF",
 };
+
+QString userDataPathBesideExecutable()
+{
+    return QStringLiteral("%1/%2")
+        .arg(QCoreApplication::applicationDirPath(), QStringLiteral("userdata"))
+        .replace(QLatin1String("//"), QLatin1String("/"));
+}
 } // namespace
 
 AppGlobal::AppGlobal(QObject* parent)
@@ -34,9 +41,8 @@ AppGlobal::AppGlobal(QObject* parent)
     , m_strAppVersion(QStringLiteral("2.0.7"))
     , m_pConfig(MainDBContext::instance())
 {
-    m_strUserDataPath = QStringLiteral("%1/%2")
-                            .arg(QCoreApplication::applicationDirPath(), QStringLiteral("userdata"))
-                            .replace(QLatin1String("//"), QLatin1String("/"));
+    if (QCoreApplication::instance())
+        m_strUserDataPath = userDataPathBesideExecutable();
 }
 
 AppGlobal* AppGlobal::instance()
@@ -45,8 +51,23 @@ AppGlobal* AppGlobal::instance()
     return s_pInstance;
 }
 
+QString AppGlobal::userDataPath() const
+{
+    if (m_strUserDataPath.isEmpty() && QCoreApplication::instance())
+        return userDataPathBesideExecutable();
+    return m_strUserDataPath;
+}
+
 bool AppGlobal::createUserDataFolder()
 {
+    // Without an application object the executable's folder is unknown: never fall back
+    // to a folder at the file-system root.
+    if (!QCoreApplication::instance()) {
+        qCWarning(lcApp) << "no application object: user-data folder not created";
+        return false;
+    }
+    if (m_strUserDataPath.isEmpty())
+        m_strUserDataPath = userDataPathBesideExecutable();
     if (QDir().mkpath(m_strUserDataPath))
         return true;
     qCWarning(lcApp) << "cannot create" << m_strUserDataPath;

@@ -74,7 +74,8 @@ public:
     QString appName() const { return m_strAppName; }
     QString appVersion() const { return m_strAppVersion; }
     double appVersionNumber() const { return m_dAppVersionNumber; }
-    QString userDataPath() const { return m_strUserDataPath; }
+    // "userdata" beside the executable; empty while no application object exists.
+    QString userDataPath() const;
     MainDBContext* config() const { return m_pConfig; }
     int fontId(FontSlot slot) const { return m_nFontIds[slot]; }
     // The network-adapter address text determined by initRunInfo (empty when unknown).
