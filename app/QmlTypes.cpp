@@ -4,6 +4,7 @@
 #include "LNTools/LNQuickWindow.h"
 #include "LNTools/LNStringLengthValidator.h"
 #include "app/AppGlobal.h"
+#include "webapi/WebApiMetaTypes.h"
 #include "windows/WndMsgDialog.h"
 
 #include <QQmlEngine>
@@ -22,6 +23,9 @@ QObject* provideGlobal(QQmlEngine*, QJSEngine*)
 
 void registerQmlTypes()
 {
+    // Item classes of the web API: known by name to LNJson and readable as lists in QML.
+    WebApiMetaTypes::registerAll();
+
     qmlRegisterSingletonType<AppGlobal>(kUri, 1, 0, "LNGlobal", provideGlobal);
     qmlRegisterUncreatableType<UserInfo>(kUri, 1, 0, "UserInfo", QStringLiteral("read LNGlobal.userInfo"));
     qmlRegisterUncreatableType<NetworkHostItem>(

@@ -27,12 +27,18 @@ QList<LessonAudioResult::TimedLine> LessonAudioResult::parseTimedLines(const QSt
         const QRegularExpressionMatch match = tag.match(part);
         if (!match.hasMatch())
             continue;
-        // "z" reads the two fraction digits as a millisecond count: ".50" is 50 ms.
-        QTime time = QTime::fromString(match.captured(1), QStringLiteral("mm:ss.z"));
-        if (!time.isValid())
-            time = QTime::fromString(match.captured(1), QStringLiteral("hh:mm:ss.z"));
-        if (!time.isValid())
+        // "[mm:ss.xx]" or "[hh:mm:ss.xx]". The two fraction digits count
+        // milliseconds, as the lesson texts were timed: ".50" is 50 ms, not 500
+        // (Qt 5.15 parses "z" as a fraction of a second, so QTime::fromString is not used.)
+        const QStringList fields = match.captured(1).split(QRegularExpression(QStringLiteral("[:.]")));
+        const bool withHours = fields.size() == 4;
+        const int hours = withHours ? fields.at(0).toInt() : 0;
+        const int minutes = fields.at(fields.size() - 3).toInt();
+        const int seconds = fields.at(fields.size() - 2).toInt();
+        const int millis = fields.last().toInt();
+        if (!QTime::isValid(hours, minutes, seconds, millis))
             continue; // e.g. "[75:00.00]": no time of day; a start of 0 would break the durations
+        const QTime time(hours, minutes, seconds, millis);
         TimedLine line;
         line.text = match.captured(3);
         line.start = time.msecsSinceStartOfDay();

@@ -76,12 +76,25 @@ void captureWebApiLines(QtMsgType type, const QMessageLogContext& context, const
 }
 
 // ---- dumps: a result or item as JSON, to compare with the fixture -----------
-QJsonValue json(const QString& v) { return v; }
-QJsonValue json(int v) { return v; }
-QJsonValue json(bool v) { return v; }
-QJsonValue json(const QStringList& v) { return QJsonArray::fromStringList(v); }
+QJsonValue json(const QString& v)
+{
+    return v;
+}
+QJsonValue json(int v)
+{
+    return v;
+}
+QJsonValue json(bool v)
+{
+    return v;
+}
+QJsonValue json(const QStringList& v)
+{
+    return QJsonArray::fromStringList(v);
+}
 
 #define F(name) o.insert(QStringLiteral(#name), json(r.name))
+#define G(name) o.insert(QStringLiteral(#name), json(r.name()))
 
 QJsonObject dumpObject(const QObject* object);
 
@@ -161,28 +174,28 @@ QHash<QString, Reader> makeReaders()
     // ---- account
     m["UserLoginResult"] = reader<UserLoginResult>([](const UserLoginResult& r) {
         QJsonObject o;
-        F(login_token), F(uid), F(avatar), F(nickname), F(offschool_cache);
+        G(login_token), G(uid), G(avatar), G(nickname), G(offschool_cache);
         return o;
     });
     m["UserRegisterResult"] = reader<UserRegisterResult>([](const UserRegisterResult& r) {
         QJsonObject o;
-        F(uid), F(username), F(login_token);
+        G(uid), G(username), G(login_token);
         return o;
     });
     // ---- classes and homework
     m["WebApiCreateClassResult"] = reader<WebApiCreateClassResult>([](const WebApiCreateClassResult& r) {
         QJsonObject o;
-        F(bid), F(banji_name), F(banji_code), F(school_code), F(school_name);
+        G(bid), G(banji_name), G(banji_code), G(school_code), G(school_name);
         return o;
     });
     m["WebApiClassCountResult"] = reader<WebApiClassCountResult>([](const WebApiClassCountResult& r) {
         QJsonObject o;
-        F(count);
+        G(count);
         return o;
     });
     m["WebApiClassMemberCountResult"] = reader<WebApiClassMemberCountResult>([](const WebApiClassMemberCountResult& r) {
         QJsonObject o;
-        F(count);
+        G(count);
         return o;
     });
     m["WebApiClassListResult"] = reader<WebApiClassListResult>([](const WebApiClassListResult& res) {
@@ -208,16 +221,17 @@ QHash<QString, Reader> makeReaders()
                                   return o;
                               }) } };
     });
-    m["WebApiInternalClassListResult"] = reader<WebApiInternalClassListResult>([](const WebApiInternalClassListResult& res) {
-        return QJsonObject { { "items", dumpList(res.items(), [](const WebApiInternalClassListResult::Record& r) {
-                                  QJsonObject o;
-                                  F(id), F(class_name);
-                                  return o;
-                              }) } };
-    });
+    m["WebApiInternalClassListResult"]
+        = reader<WebApiInternalClassListResult>([](const WebApiInternalClassListResult& res) {
+              return QJsonObject { { "items", dumpList(res.items(), [](const WebApiInternalClassListResult::Record& r) {
+                                        QJsonObject o;
+                                        F(id), F(class_name);
+                                        return o;
+                                    }) } };
+          });
     m["WebApiHomeworkerResult"] = reader<WebApiHomeworkerResult>([](const WebApiHomeworkerResult& r) {
         QJsonObject o;
-        F(work_id);
+        G(work_id);
         return o;
     });
     m["WebApiHomeworkerListResult"] = reader<WebApiHomeworkerListResult>([](const WebApiHomeworkerListResult& res) {
@@ -228,33 +242,36 @@ QHash<QString, Reader> makeReaders()
                  return o;
              }) } };
     });
-    m["WebApiHomeworkerCheckListResult"] = reader<WebApiHomeworkerCheckListResult>([](const WebApiHomeworkerCheckListResult& res) {
-        return QJsonObject { { "total", res.total() }, { "domain", res.domain() },
-            { "items", dumpList(res.items(), [](const WebApiHomeworkerCheckListResult::Record& r) {
-                 QJsonObject o;
-                 F(uid), F(nickname), F(avatar), F(star_rating), F(work_remark), F(back_time), F(post_time);
-                 o.insert("files", dumpList(r.files, [](const WebApiHomeworkerCheckListResult::File& r) {
-                     QJsonObject o;
-                     F(id), F(fid), F(path);
-                     return o;
-                 }));
-                 return o;
-             }) } };
-    });
-    m["WebApiHomeworkerDetailResult"] = reader<WebApiHomeworkerDetailResult>([](const WebApiHomeworkerDetailResult& res) {
-        return QJsonObject { { "star_rating", res.star_rating() }, { "work_remark", res.work_remark() },
-            { "back_time", res.back_time() }, { "post_time", res.post_time() },
-            { "files", dumpList(res.files(), [](const WebApiHomeworkerDetailResult::File& r) {
-                 QJsonObject o;
-                 F(id), F(fid), F(path);
-                 return o;
-             }) } };
-    });
+    m["WebApiHomeworkerCheckListResult"]
+        = reader<WebApiHomeworkerCheckListResult>([](const WebApiHomeworkerCheckListResult& res) {
+              return QJsonObject { { "total", res.total() }, { "domain", res.domain() },
+                  { "items", dumpList(res.items(), [](const WebApiHomeworkerCheckListResult::Record& r) {
+                       QJsonObject o;
+                       F(uid), F(nickname), F(avatar), F(star_rating), F(work_remark), F(back_time), F(post_time);
+                       o.insert("files", dumpList(r.files, [](const WebApiHomeworkerCheckListResult::File& r) {
+                           QJsonObject o;
+                           F(id), F(fid), F(path);
+                           return o;
+                       }));
+                       return o;
+                   }) } };
+          });
+    m["WebApiHomeworkerDetailResult"]
+        = reader<WebApiHomeworkerDetailResult>([](const WebApiHomeworkerDetailResult& res) {
+              return QJsonObject { { "star_rating", res.star_rating() }, { "work_remark", res.work_remark() },
+                  { "back_time", res.back_time() }, { "post_time", res.post_time() },
+                  { "files", dumpList(res.files(), [](const WebApiHomeworkerDetailResult::File& r) {
+                       QJsonObject o;
+                       F(id), F(fid), F(path);
+                       return o;
+                   }) } };
+          });
     // ---- materials
     m["MaterialListResult"] = reader<MaterialListResult>([](const MaterialListResult& res) {
         return QJsonObject { { "items", dumpList(res.items(), [](const MaterialListResult::Record& r) {
                                   QJsonObject o;
-                                  F(vid), F(vname), F(grade_table_name), F(course_table_name), F(audio_show), F(is_qianbi);
+                                  F(vid), F(vname), F(grade_table_name), F(course_table_name), F(audio_show),
+                                      F(is_qianbi);
                                   return o;
                               }) } };
     });
@@ -274,13 +291,14 @@ QHash<QString, Reader> makeReaders()
                                   return o;
                               }) } };
     });
-    m["CharacterSearchHistoryResult"] = reader<CharacterSearchHistoryResult>([](const CharacterSearchHistoryResult& res) {
-        return QJsonObject { { "items", dumpList(res.items(), [](const CharacterSearchHistoryResult::Record& r) {
-                                  QJsonObject o;
-                                  F(vid), F(kwsz);
-                                  return o;
-                              }) } };
-    });
+    m["CharacterSearchHistoryResult"]
+        = reader<CharacterSearchHistoryResult>([](const CharacterSearchHistoryResult& res) {
+              return QJsonObject { { "items", dumpList(res.items(), [](const CharacterSearchHistoryResult::Record& r) {
+                                        QJsonObject o;
+                                        F(vid), F(kwsz);
+                                        return o;
+                                    }) } };
+          });
     m["CharacterEnjoyResult"] = reader<CharacterEnjoyResult>([](const CharacterEnjoyResult& res) {
         QJsonObject authors;
         for (auto it = res.authors().cbegin(); it != res.authors().cend(); ++it)
@@ -289,7 +307,8 @@ QHash<QString, Reader> makeReaders()
             { "styles", QJsonArray::fromStringList(res.styleNames()) } };
     });
     m["LessonAudioResult"] = reader<LessonAudioResult>([](const LessonAudioResult& res) {
-        return QJsonObject { { "KEWEN", res.KEWEN() }, { "KWURL", res.KWURL() }, { "text_video_url", res.text_video_url() },
+        return QJsonObject { { "KEWEN", res.KEWEN() }, { "KWURL", res.KWURL() },
+            { "text_video_url", res.text_video_url() },
             { "lines", dumpList(res.lines(), [](const LessonAudioResult::TimedLine& r) {
                  QJsonObject o;
                  F(start), F(text), F(duration);
@@ -346,7 +365,8 @@ QHash<QString, Reader> makeReaders()
     m["WebApiGuoxuejingdianMLResult"] = reader<WebApiGuoxuejingdianMLResult>(withItems<WebApiGuoxuejingdianMLResult>);
     m["WebApiGuoxuejingdianZJResult"] = reader<WebApiGuoxuejingdianZJResult>(withItems<WebApiGuoxuejingdianZJResult>);
     m["WebApiHanzijiazuClassList"] = reader<WebApiHanzijiazuClassList>(withItems<WebApiHanzijiazuClassList>);
-    m["WebApiHanzijiazuClassItemList"] = reader<WebApiHanzijiazuClassItemList>(withItems<WebApiHanzijiazuClassItemList>);
+    m["WebApiHanzijiazuClassItemList"]
+        = reader<WebApiHanzijiazuClassItemList>(withItems<WebApiHanzijiazuClassItemList>);
     m["WebApiMingtieZTListResult"] = reader<WebApiMingtieZTListResult>(withItems<WebApiMingtieZTListResult>);
     m["WebApiYingbiBihuaListResult"] = reader<WebApiYingbiBihuaListResult>(withItems<WebApiYingbiBihuaListResult>);
     m["WebApiYingbiBushouListResult"] = reader<WebApiYingbiBushouListResult>(withItems<WebApiYingbiBushouListResult>);
@@ -359,29 +379,31 @@ QHash<QString, Reader> makeReaders()
                                   return o;
                               }) } };
     });
-    m["WebApiZishiCatalogListResult"] = reader<WebApiZishiCatalogListResult>([](const WebApiZishiCatalogListResult& res) {
-        return QJsonObject { { "items", dumpList(res.items(), [](const WebApiZishiCatalogListResult::Record& r) {
-                                  QJsonObject o;
-                                  F(sub_type), F(sub_type_name);
-                                  return o;
-                              }) } };
-    });
-    m["WebApiZishiSectionListResult"] = reader<WebApiZishiSectionListResult>([](const WebApiZishiSectionListResult& res) {
-        return QJsonObject { { "items", dumpList(res.items(), [](const WebApiZishiSectionListResult::Record& r) {
-                                  QJsonObject o;
-                                  F(url), F(medianame);
-                                  return o;
-                              }) } };
-    });
+    m["WebApiZishiCatalogListResult"]
+        = reader<WebApiZishiCatalogListResult>([](const WebApiZishiCatalogListResult& res) {
+              return QJsonObject { { "items", dumpList(res.items(), [](const WebApiZishiCatalogListResult::Record& r) {
+                                        QJsonObject o;
+                                        F(sub_type), F(sub_type_name);
+                                        return o;
+                                    }) } };
+          });
+    m["WebApiZishiSectionListResult"]
+        = reader<WebApiZishiSectionListResult>([](const WebApiZishiSectionListResult& res) {
+              return QJsonObject { { "items", dumpList(res.items(), [](const WebApiZishiSectionListResult::Record& r) {
+                                        QJsonObject o;
+                                        F(url), F(medianame);
+                                        return o;
+                                    }) } };
+          });
     // ---- version and hosts
     m["WAPIUpdateCheckResult"] = reader<WAPIUpdateCheckResult>([](const WAPIUpdateCheckResult& r) {
         QJsonObject o;
-        F(id), F(name), F(type), F(content), F(url), F(version), F(version_code), F(is_force), F(created_time);
+        G(id), G(name), G(type), G(content), G(url), G(version), G(version_code), G(is_force), G(created_time);
         return o;
     });
     m["WebApiSchoolVersionResult"] = reader<WebApiSchoolVersionResult>([](const WebApiSchoolVersionResult& r) {
         QJsonObject o;
-        F(id), F(name), F(type), F(content), F(url), F(version), F(version_code), F(is_force);
+        G(id), G(name), G(type), G(content), G(url), G(version), G(version_code), G(is_force);
         return o;
     });
     m["SchoolNetworkListResult"] = reader<SchoolNetworkListResult>([](const SchoolNetworkListResult& res) {
@@ -393,7 +415,7 @@ QHash<QString, Reader> makeReaders()
     });
     m["ClassGangQianBiResult"] = reader<ClassGangQianBiResult>([](const ClassGangQianBiResult& r) {
         QJsonObject o;
-        F(is_show);
+        G(is_show);
         return o;
     });
     return m;
@@ -460,8 +482,8 @@ void TestWebApiResults::loadCases(const char* file)
             debug.append(line.toString());
         QTest::newRow(c.value("name").toString().toUtf8().constData())
             << c.value("class").toString() << c.value("path").toString()
-            << QJsonDocument(c.value("reply").toObject()).toJson(QJsonDocument::Compact)
-            << c.value("expect").toObject() << debug;
+            << QJsonDocument(c.value("reply").toObject()).toJson(QJsonDocument::Compact) << c.value("expect").toObject()
+            << debug;
     }
 }
 
@@ -502,7 +524,8 @@ void TestWebApiResults::runCase()
 
 void TestWebApiResults::itemsAreOwnedAndCanBeTaken()
 {
-    const QByteArray reply = R"({"code":200,"msg":"ok","data":[{"title":"多宝塔碑","total":24},{"title":"玄秘塔碑","total":"30"}]})";
+    const QByteArray reply
+        = R"({"code":200,"msg":"ok","data":[{"title":"多宝塔碑","total":24},{"title":"玄秘塔碑","total":"30"}]})";
     QList<WebApiMingtieZTListItem*> taken;
     QPointer<WebApiMingtieZTListItem> kept;
     {
