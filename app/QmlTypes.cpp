@@ -4,6 +4,8 @@
 #include "LNTools/LNQuickWindow.h"
 #include "LNTools/LNStringLengthValidator.h"
 #include "app/AppGlobal.h"
+#include "video/QYTVLCVideoPlayer.h"
+#include "video/QYTVideoPlayer.h"
 #include "webapi/WebApiMetaTypes.h"
 #include "windows/WndMsgDialog.h"
 
@@ -32,6 +34,8 @@ void registerQmlTypes()
         kUri, 1, 0, "NetworkHostItem", QStringLiteral("read LNGlobal.networkHosts"));
 
     // ---- content views and players (one row each) ----
+    qmlRegisterType<QYTVideoPlayer>(kUri, 1, 0, "CRTOQYTVideoPlayer");
+    qmlRegisterType<QYTVLCVideoPlayer>(kUri, 1, 0, "CRTOQYTVLCVideoPlayer");
 
     // ---- windows and helper types (one row each) ----
     qmlRegisterType<WndMsgDialog>(kUri, 1, 0, "CWndMsgDialog");
