@@ -110,6 +110,11 @@ LNQuickWindow* LNQuickWindow::createWindow(const QUrl& url, QQuickWindow* owner,
     window->m_pOwner = owner;
     window->setAutoDelete(autoDelete);
 
+#ifndef Q_OS_WIN
+    // The QML file may have replaced the flags after borderLess was set.
+    if (window->m_bBorderLess)
+        window->setFlag(Qt::FramelessWindowHint, true);
+#endif
     window->setVisible(true);
     window->nativeHandle();
 
@@ -292,6 +297,8 @@ bool LNQuickWindow::event(QEvent* event)
 bool LNQuickWindow::nativeEvent(const QByteArray& eventType, void* message, long* result)
 {
 #ifdef Q_OS_WIN
+    if (eventType != QByteArrayLiteral("windows_generic_MSG"))
+        return false;
     const LNPlatform::NativeMessage msg = LNPlatform::decodeNativeMessage(message);
     if (!m_hWnd && msg.window)
         m_hWnd = msg.window;

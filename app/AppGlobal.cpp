@@ -4,7 +4,7 @@
 #include "LNTools/LNJsonResult.h"
 #include "LNTools/LNLogCategories.h"
 #include "LNTools/LNLogger.h"
-#include "LNTools/platform/LNPlatform.h"
+#include "LNTools/LNTool.h"
 #include "app/MainDBContext.h"
 #include "windows/WndMsgDialog.h"
 
@@ -92,13 +92,11 @@ int AppGlobal::initRunInfo()
     m_nMainViewTransitionState = m_pConfig->getValue(QStringLiteral("MainViewTransitionState"), 0).toInt();
 
     // The login sends the adapter address; the stored copy is refreshed when it changed.
-    int error = 0;
-    m_strAdapterAddress = QString::fromStdString(LNPlatform::firstAdapterAddress(&error));
-    if (m_strAdapterAddress.isEmpty())
-        qCWarning(lcApp).noquote() << QStringLiteral("GetAdaptersInfo failed with error: %1").arg(error);
     const QString storedAddress = m_pConfig->getValue(QStringLiteral("MacAddress"), QString()).toString();
-    if (!m_strAdapterAddress.isEmpty() && m_strAdapterAddress != storedAddress)
-        m_pConfig->setValue(QStringLiteral("MacAddress"), m_strAdapterAddress);
+    const QString address = LNTool::currentAdapterAddress();
+    if (!address.isEmpty() && address != storedAddress)
+        m_pConfig->setValue(QStringLiteral("MacAddress"), address);
+    LNTool::setAdapterAddress(address);
 
     m_strVideoCachePath = m_pConfig->getValue(QStringLiteral("VideoLocalCachePath"), QString()).toString();
     return 0;

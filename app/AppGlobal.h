@@ -78,8 +78,6 @@ public:
     QString userDataPath() const;
     MainDBContext* config() const { return m_pConfig; }
     int fontId(FontSlot slot) const { return m_nFontIds[slot]; }
-    // The network-adapter address text determined by initRunInfo (empty when unknown).
-    QString adapterAddress() const { return m_strAdapterAddress; }
     bool testAPI() const { return m_bTestAPI; }
     int apiLevel() const { return m_nApiLevel; }
     int mainViewTransitionState() const { return m_nMainViewTransitionState; }
@@ -139,5 +137,4 @@ private:
     QList<NetworkHostItem*> m_listNetworkHosts;
     int m_nGodMode = 0;
     QString m_strVideoCachePath;
-    QString m_strAdapterAddress;
 };

@@ -1,6 +1,7 @@
 #include "app/MainDBContext.h"
 
 #include "LNTools/LNLogCategories.h"
+#include "LNTools/LNTool.h"
 #include "LNTools/platform/LNPlatform.h"
 #include "app/TblAppConfig.h"
 
@@ -42,12 +43,10 @@ QString MainDBContext::databasePath()
 
 QString MainDBContext::defaultVideoCachePath()
 {
-    const QString modulePath = QString::fromStdString(LNPlatform::modulePath());
-    const QChar separator = QLatin1Char(LNPlatform::pathSeparator());
-    const int cut = modulePath.lastIndexOf(separator);
-    if (cut < 0)
+    const QString folder = LNTool::appDirPath();
+    if (folder.isEmpty())
         return QCoreApplication::applicationDirPath() + QStringLiteral("/videocache");
-    return modulePath.left(cut) + separator + QStringLiteral("videocache");
+    return folder + QLatin1Char(LNPlatform::pathSeparator()) + QStringLiteral("videocache");
 }
 
 bool MainDBContext::openConnection(QString* error)

@@ -20,6 +20,7 @@ CWndLogin {
 
     WndLoginState {
         id: rto
+        objectName: "loginState"
         smsSender: function (mobile) { wndLogin.sendSMS(mobile) }
 
         // vt: 0 login, 1 registration, 2 password reset

@@ -6,6 +6,7 @@ import Themes 1.0
 // Placeholder main window until the real one is built.
 LNWindow {
     id: wndMain
+    objectName: "WndMain"
     width: 1280
     height: 800
     title: ThemeValues.appName
