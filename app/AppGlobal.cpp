@@ -4,11 +4,14 @@
 #include "LNTools/LNJsonResult.h"
 #include "LNTools/LNLogCategories.h"
 #include "LNTools/LNLogger.h"
+#include "LNTools/LNTool.h"
 #include "app/MainDBContext.h"
+#include "windows/WndMsgDialog.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMutexLocker>
@@ -23,6 +26,13 @@ const char* const kFontFiles[AppGlobal::FontCount] = {
     ":/Resources/Themes/PINGFANG MEDIUM.TTF",
     ":/Resources/Themes/迷你简少儿.TTF",
 };
+
+QString userDataPathBesideExecutable()
+{
+    return QStringLiteral("%1/%2")
+        .arg(QCoreApplication::applicationDirPath(), QStringLiteral("userdata"))
+        .replace(QLatin1String("//"), QLatin1String("/"));
+}
 } // namespace
 
 AppGlobal::AppGlobal(QObject* parent)
@@ -31,9 +41,8 @@ AppGlobal::AppGlobal(QObject* parent)
     , m_strAppVersion(QStringLiteral("2.0.7"))
     , m_pConfig(MainDBContext::instance())
 {
-    m_strUserDataPath = QStringLiteral("%1/%2")
-                            .arg(QCoreApplication::applicationDirPath(), QStringLiteral("userdata"))
-                            .replace(QLatin1String("//"), QLatin1String("/"));
+    if (QCoreApplication::instance())
+        m_strUserDataPath = userDataPathBesideExecutable();
 }
 
 AppGlobal* AppGlobal::instance()
@@ -42,10 +51,32 @@ AppGlobal* AppGlobal::instance()
     return s_pInstance;
 }
 
+QString AppGlobal::userDataPath() const
+{
+    if (m_strUserDataPath.isEmpty() && QCoreApplication::instance())
+        return userDataPathBesideExecutable();
+    return m_strUserDataPath;
+}
+
+bool AppGlobal::createUserDataFolder()
+{
+    // Without an application object the executable's folder is unknown: never fall back
+    // to a folder at the file-system root.
+    if (!QCoreApplication::instance()) {
+        qCWarning(lcApp) << "no application object: user-data folder not created";
+        return false;
+    }
+    if (m_strUserDataPath.isEmpty())
+        m_strUserDataPath = userDataPathBesideExecutable();
+    if (QDir().mkpath(m_strUserDataPath))
+        return true;
+    qCWarning(lcApp) << "cannot create" << m_strUserDataPath;
+    return false;
+}
+
 int AppGlobal::init()
 {
-    if (!QDir().mkpath(m_strUserDataPath))
-        qCWarning(lcApp) << "cannot create" << m_strUserDataPath;
+    createUserDataFolder();
     if (const int ret = initRunInfo())
         return ret;
     return initUserInfo();
@@ -59,6 +90,14 @@ int AppGlobal::initRunInfo()
             qCInfo(lcApp) << "application font not available:" << QString::fromUtf8(kFontFiles[i]);
     }
     m_nMainViewTransitionState = m_pConfig->getValue(QStringLiteral("MainViewTransitionState"), 0).toInt();
+
+    // The login sends the adapter address; the stored copy is refreshed when it changed.
+    const QString storedAddress = m_pConfig->getValue(QStringLiteral("MacAddress"), QString()).toString();
+    const QString address = LNTool::currentAdapterAddress();
+    if (!address.isEmpty() && address != storedAddress)
+        m_pConfig->setValue(QStringLiteral("MacAddress"), address);
+    LNTool::setAdapterAddress(address);
+
     m_strVideoCachePath = m_pConfig->getValue(QStringLiteral("VideoLocalCachePath"), QString()).toString();
     return 0;
 }
@@ -258,21 +297,54 @@ QString AppGlobal::getCurrentNetworkHostHost() const
     return QString();
 }
 
-// ---- message windows (stubs until the message dialog lands) ----------------
+// ---- message windows -------------------------------------------------------
+
+namespace {
+const char* const kMsgDialogUrl = "qrc:/Windows/WndMsgDialog.qml";
+
+WndMsgDialog* openMsgDialog(LNQuickWindow* owner, const QString& msg, int type, int btnType)
+{
+    auto* dlg = qobject_cast<WndMsgDialog*>(
+        LNQuickWindow::createWindow(QUrl(QString::fromLatin1(kMsgDialogUrl)), owner, true));
+    if (!dlg) {
+        qCWarning(lcWindow) << "message dialog did not open:" << msg;
+        return nullptr;
+    }
+    dlg->setInfo(msg);
+    dlg->setInfoType(type);
+    dlg->setBtnType(btnType);
+    return dlg;
+}
+
+// Runs a local event loop until the dialog's native window is gone; returns
+// its result then (DLG_CANCEL if it vanished without telling).
+int waitForDialog(WndMsgDialog* dlg)
+{
+    QPointer<WndMsgDialog> guard(dlg);
+    int result = AppGlobal::DLG_CANCEL;
+    QEventLoop loop;
+    QObject::connect(dlg, &LNQuickWindow::windowDestroy, &loop, [&]() {
+        if (guard)
+            result = guard->dlgResult();
+        loop.quit();
+    });
+    QObject::connect(dlg, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+    return result;
+}
+} // namespace
 
 void AppGlobal::messageBox(LNQuickWindow* owner, const QString& msg, int type, bool block)
 {
-    Q_UNUSED(owner)
-    Q_UNUSED(type)
-    Q_UNUSED(block)
-    log(msg, LogWarn);
+    WndMsgDialog* dlg = openMsgDialog(owner, msg, type, 1);
+    if (dlg && block)
+        waitForDialog(dlg);
 }
 
 int AppGlobal::confirmBox(LNQuickWindow* owner, const QString& msg, int type, bool block)
 {
-    Q_UNUSED(owner)
-    Q_UNUSED(type)
-    Q_UNUSED(block)
-    log(msg, LogWarn);
-    return DLG_CANCEL;
+    WndMsgDialog* dlg = openMsgDialog(owner, msg, type, 2);
+    if (!dlg || !block)
+        return DLG_CANCEL;
+    return waitForDialog(dlg);
 }

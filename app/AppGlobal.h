@@ -62,6 +62,8 @@ public:
     // Start-up: user-data folder, run information, user information. 0 on success,
     // else the failing step's result (initRunInfo or initUserInfo).
     int init();
+    // Creates the user-data folder with its missing parents; false when it cannot.
+    bool createUserDataFolder();
     int initRunInfo();
     int initUserInfo();
     // Fills `user` from the remembered login in the configuration table.
@@ -72,7 +74,8 @@ public:
     QString appName() const { return m_strAppName; }
     QString appVersion() const { return m_strAppVersion; }
     double appVersionNumber() const { return m_dAppVersionNumber; }
-    QString userDataPath() const { return m_strUserDataPath; }
+    // "userdata" beside the executable; empty while no application object exists.
+    QString userDataPath() const;
     MainDBContext* config() const { return m_pConfig; }
     int fontId(FontSlot slot) const { return m_nFontIds[slot]; }
     bool testAPI() const { return m_bTestAPI; }

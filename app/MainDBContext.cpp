@@ -1,6 +1,7 @@
 #include "app/MainDBContext.h"
 
 #include "LNTools/LNLogCategories.h"
+#include "LNTools/LNTool.h"
 #include "LNTools/platform/LNPlatform.h"
 #include "app/TblAppConfig.h"
 
@@ -42,15 +43,13 @@ QString MainDBContext::databasePath()
 
 QString MainDBContext::defaultVideoCachePath()
 {
-    const QString modulePath = QString::fromStdString(LNPlatform::modulePath());
-    const QChar separator = QLatin1Char(LNPlatform::pathSeparator());
-    const int cut = modulePath.lastIndexOf(separator);
-    if (cut < 0)
+    const QString folder = LNTool::appDirPath();
+    if (folder.isEmpty())
         return QCoreApplication::applicationDirPath() + QStringLiteral("/videocache");
-    return modulePath.left(cut) + separator + QStringLiteral("videocache");
+    return folder + QLatin1Char(LNPlatform::pathSeparator()) + QStringLiteral("videocache");
 }
 
-bool MainDBContext::openDatabase(QString* error)
+bool MainDBContext::openConnection(QString* error)
 {
     QSqlDatabase db = QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))
         ? QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
@@ -64,6 +63,13 @@ bool MainDBContext::openDatabase(QString* error)
             *error = text;
         return false;
     }
+    return true;
+}
+
+bool MainDBContext::openDatabase(QString* error)
+{
+    if (!openConnection(error))
+        return false;
     if (!instance()->checkTables()) {
         if (error)
             *error = QStringLiteral("checkTables failed");

@@ -30,6 +30,8 @@ public:
     // Opens the default "QSQLITE" connection on databasePath() and brings the tables to
     // the current version. No user interface: *error receives the reason on failure.
     static bool openDatabase(QString* error);
+    // Only opens the default connection (no table check); *error gets the driver's text.
+    static bool openConnection(QString* error);
     // Closes and removes the default connection (end of the process, or tests).
     static void closeDatabase();
 

@@ -1,6 +1,14 @@
 #include "app/QmlTypes.h"
 
+#include "LNTools/LNFullScreenItemWrap.h"
+#include "LNTools/LNQuickWindow.h"
+#include "LNTools/LNStringLengthValidator.h"
 #include "app/AppGlobal.h"
+#include "video/MediaStandIns.h"
+#include "video/QYTVLCVideoPlayer.h"
+#include "video/QYTVideoPlayer.h"
+#include "webapi/WebApiMetaTypes.h"
+#include "windows/WndMsgDialog.h"
 
 #include <QQmlEngine>
 #include <QtQml>
@@ -18,12 +26,22 @@ QObject* provideGlobal(QQmlEngine*, QJSEngine*)
 
 void registerQmlTypes()
 {
+    // Item classes of the web API: known by name to LNJson and readable as lists in QML.
+    WebApiMetaTypes::registerAll();
+
     qmlRegisterSingletonType<AppGlobal>(kUri, 1, 0, "LNGlobal", provideGlobal);
     qmlRegisterUncreatableType<UserInfo>(kUri, 1, 0, "UserInfo", QStringLiteral("read LNGlobal.userInfo"));
     qmlRegisterUncreatableType<NetworkHostItem>(
         kUri, 1, 0, "NetworkHostItem", QStringLiteral("read LNGlobal.networkHosts"));
 
     // ---- content views and players (one row each) ----
+    qmlRegisterType<QYTVideoPlayer>(kUri, 1, 0, "CRTOQYTVideoPlayer");
+    qmlRegisterType<QYTVLCVideoPlayer>(kUri, 1, 0, "CRTOQYTVLCVideoPlayer");
+    MediaStandIns::registerIfMissing(); // QtAV 1.7 and VLCQt 1.1 where the real modules are absent
 
     // ---- windows and helper types (one row each) ----
+    qmlRegisterType<WndMsgDialog>(kUri, 1, 0, "CWndMsgDialog");
+    qmlRegisterType<LNStringLengthValidator>(kUri, 1, 0, "LNStringLengthValidator");
+    qmlRegisterType<LNFullScreenItemWrap>(kUri, 1, 0, "LNFullScreenItemWrap");
+    qmlRegisterType<LNQuickWindow>(kUri, 1, 0, "LNWindow"); // attached LNWindow.hitTestVisible
 }

@@ -20,9 +20,24 @@ WebApiBase::WebApiBase(QObject* parent)
     : WebApiBase(nullptr, parent)
 { }
 
+namespace {
+// Set only by tests (setBaseUrlForTests); empty in the program.
+QString& testBaseUrl()
+{
+    static QString url;
+    return url;
+}
+} // namespace
+
 QString WebApiBase::baseUrl()
 {
-    return QStringLiteral(XW_API_BASE_URL);
+    const QString& overridden = testBaseUrl();
+    return overridden.isEmpty() ? QStringLiteral(XW_API_BASE_URL) : overridden;
+}
+
+void WebApiBase::setBaseUrlForTests(const QString& url)
+{
+    testBaseUrl() = url;
 }
 
 QString WebApiBase::apiUrl(const QString& prefix, const QString& path)

@@ -32,6 +32,11 @@ int messageBox(const std::string& title, const std::string& text, int buttons, i
 // another process holds it or the lock cannot be made. Processes started by
 // this one do not inherit it.
 bool acquireInstanceLock(const std::string& name);
+// After acquireInstanceLock() failed: this process takes the lock over as soon
+// as the holder ends, so that a restarted copy (which starts while the old one
+// is still ending) keeps later starts out. On Windows the mutex handle that
+// acquireInstanceLock() keeps does this already.
+void takeOverInstanceLock(const std::string& name);
 
 // Executable file names (without folder) of the running processes, in the
 // order the system lists them. ok=false when the list cannot be read.

@@ -6,6 +6,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include "LNTools/LNTool.h"
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
 #include "app/QmlTypes.h"
@@ -43,6 +44,15 @@ private slots:
         QVERIFY(QFileInfo(g()->userDataPath()).isDir());
         QCOMPARE(g()->userInfo()->userNickname(), QStringLiteral("青砚堂"));
         QCOMPARE(g()->videoCachePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/videocache"));
+    }
+
+    void adapterAddressIsKeptAndStored()
+    {
+        const QString address = LNTool::getAdapterAddress();
+        QCOMPARE(address, LNTool::currentAdapterAddress());
+        if (address.isEmpty())
+            QSKIP("no network adapter with a hardware address here");
+        QCOMPARE(MainDBContext::instance()->getValue(QStringLiteral("MacAddress")).toString(), address);
     }
 
     void iconFontFamilies_data()

@@ -1,6 +1,7 @@
 // Helper process for tst_platform.
 //   platform_helper lock <name>   takes the instance lock, prints "locked" or
 //                                 "refused", then waits until killed
+//   platform_helper probe <name>  the same, but ends at once
 //   platform_helper crash <signal-name>   installs the crash handler and faults
 #include "LNTools/platform/LNPlatform.h"
 
@@ -18,6 +19,10 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
         for (;;)
             ::pause();
+    }
+    if (argc == 3 && std::strcmp(argv[1], "probe") == 0) {
+        std::printf("%s\n", LNPlatform::acquireInstanceLock(argv[2]) ? "locked" : "refused");
+        return 0;
     }
     if (argc == 3 && std::strcmp(argv[1], "crash") == 0) {
         LNPlatform::installCrashHandler("crash.dmp", "错误", "非常抱歉，程序无法继续运行，请联系客服人员！");

@@ -40,6 +40,28 @@ private slots:
         second.waitForFinished();
     }
 
+    void lockIsTakenOverWhenTheHolderEnds()
+    {
+        const std::string name = "QYT_XIAOWAI_takeover_" + std::to_string(QCoreApplication::applicationPid());
+        QProcess holder;
+        holder.start(QStringLiteral(XW_PLATFORM_HELPER), { QStringLiteral("lock"), QString::fromStdString(name) });
+        QVERIFY(holder.waitForReadyRead());
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+        QVERIFY(!LNPlatform::acquireInstanceLock(name));
+        LNPlatform::takeOverInstanceLock(name);
+
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+        const auto probe = [&name] {
+            QProcess p;
+            p.start(QStringLiteral(XW_PLATFORM_HELPER), { QStringLiteral("probe"), QString::fromStdString(name) });
+            p.waitForFinished();
+            return p.readAllStandardOutput().trimmed();
+        };
+        // A start after the holder ended finds this process holding the lock.
+        QTRY_COMPARE(probe(), QByteArray("refused"));
+    }
+
     void processListSeesRenamedCopy_data()
     {
         QTest::addColumn<QString>("fileName");

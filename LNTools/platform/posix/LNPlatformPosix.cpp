@@ -22,9 +22,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace LNPlatform {
 
@@ -76,16 +78,25 @@ int messageBox(const std::string& title, const std::string& text, int buttons, i
     return box.exec() == QMessageBox::Ok ? ResultOk : ResultCancel;
 }
 
+namespace {
+
+    // Close-on-exec: an updater or a restarted copy started by us must not inherit the lock.
+    int openLockFile(const std::string& name)
+    {
+        QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (dir.isEmpty() || !QDir().mkpath(dir))
+            dir = QStringLiteral("/tmp");
+        QString fileName = QString::fromStdString(name);
+        fileName.replace(QLatin1Char('/'), QLatin1Char('_'));
+        const QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + fileName + QLatin1String(".lock"));
+        return ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    }
+
+} // namespace
+
 bool acquireInstanceLock(const std::string& name)
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty() || !QDir().mkpath(dir))
-        dir = QStringLiteral("/tmp");
-    QString fileName = QString::fromStdString(name);
-    fileName.replace(QLatin1Char('/'), QLatin1Char('_'));
-    const QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + fileName + QLatin1String(".lock"));
-    // Close-on-exec: an updater or a restarted copy started by us must not inherit the lock.
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = openLockFile(name);
     if (fd < 0)
         return false;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -94,6 +105,17 @@ bool acquireInstanceLock(const std::string& name)
     }
     // The descriptor stays open for the life of the process; the kernel drops the lock with it.
     return true;
+}
+
+void takeOverInstanceLock(const std::string& name)
+{
+    const int fd = openLockFile(name);
+    if (fd < 0)
+        return;
+    // Blocks until the holder is gone; the descriptor then stays open for good.
+    std::thread([fd] {
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) { }
+    }).detach();
 }
 
 namespace {

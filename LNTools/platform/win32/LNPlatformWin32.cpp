@@ -113,6 +113,9 @@ bool acquireInstanceLock(const std::string& name)
     return ::GetLastError() != ERROR_ALREADY_EXISTS;
 }
 
+// The handle acquireInstanceLock() kept holds the mutex open past the first instance.
+void takeOverInstanceLock(const std::string&) { }
+
 std::vector<std::string> runningProcessNames(bool* ok)
 {
     std::vector<std::string> names;

@@ -1,0 +1,274 @@
+#include "app/AppStartup.h"
+
+#include "LNTools/LNLogCategories.h"
+#include "LNTools/LNQuickWindow.h"
+#include "LNTools/platform/LNPlatform.h"
+#include "app/AppGlobal.h"
+#include "app/MainDBContext.h"
+#include "app/QmlTypes.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QOpenGLContext>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QWindow>
+
+#include <cstring>
+
+namespace {
+const QString kKeyGraphicsMode = QStringLiteral("ogltype");
+const QString kKeyRestartReason = QStringLiteral("restart_ra");
+const QString kRestartAfterGraphicsSwitch = QStringLiteral("ogltype");
+
+void showError(const QString& text)
+{
+    LNPlatform::messageBox("错误", text.toStdString(), LNPlatform::ButtonsOk, LNPlatform::IconError);
+}
+
+// Free faces that stand in for the design's Windows/commercial fonts, best first.
+const QStringList kSansFaces { QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
+    QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Droid Sans Fallback") };
+const QStringList kKaiFaces { QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL KaitiM GB"),
+    QStringLiteral("KaiTi"), QStringLiteral("STKaiti") };
+} // namespace
+
+void AppStartup::installCrashHandler()
+{
+    LNPlatform::installCrashHandler("crash.dmp", "错误", "非常抱歉，程序无法继续运行，请联系客服人员！");
+}
+
+bool AppStartup::hasGodModeArgument(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] && std::strcmp(argv[i], GodModeArgument) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString AppStartup::iniPathFor(const QString& modulePath, QChar separator)
+{
+    const int cut = modulePath.lastIndexOf(separator);
+    const QString folder = cut < 0 ? QString() : modulePath.left(cut);
+    QString baseName = cut < 0 ? modulePath : modulePath.mid(cut + 1);
+    const int dot = baseName.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        baseName.truncate(dot);
+    return folder + separator + baseName + QStringLiteral(".ini");
+}
+
+QString AppStartup::iniPath()
+{
+    return iniPathFor(QString::fromStdString(LNPlatform::modulePath()), QLatin1Char(LNPlatform::pathSeparator()));
+}
+
+std::unique_ptr<QSettings> AppStartup::openSettings(const QString& path)
+{
+    auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    settings->setIniCodec("UTF-8");
+    return settings;
+}
+
+bool AppStartup::checkRunningInstance(int argc, const char* const* argv, QSettings& settings)
+{
+    // The restart reason is good for one start only: left in place it would let a later,
+    // ordinary second start through as well.
+    const QString restartReason = settings.value(kKeyRestartReason).toString();
+    if (settings.contains(kKeyRestartReason)) {
+        settings.remove(kKeyRestartReason);
+        settings.sync();
+    }
+    if (!LNPlatform::acquireInstanceLock(InstanceLockName)) {
+        if (restartReason.isEmpty() || restartReason != kRestartAfterGraphicsSwitch)
+            return true;
+        qCInfo(lcApp) << "restart after graphics-mode switch while the old instance ends";
+    }
+
+    bool ok = false;
+    const std::vector<std::string> names = LNPlatform::runningProcessNames(&ok);
+    if (!ok)
+        return false;
+    for (const std::string& name : names) {
+        if (name == UpdaterName)
+            return !(argc > 1 && argv[1] && std::strcmp(argv[1], UpdaterStartArgument) == 0);
+    }
+    return false;
+}
+
+bool AppStartup::usesOpenGLES(const QSettings& settings)
+{
+    return settings.value(kKeyGraphicsMode, 1).toInt() == 1;
+}
+
+void AppStartup::applyGraphicsMode(const QSettings& settings)
+{
+    if (usesOpenGLES(settings))
+        QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
+    else
+        QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+}
+
+int& AppStartup::engineArgc()
+{
+    static int argc = 4;
+    return argc;
+}
+
+char** AppStartup::engineArgv()
+{
+    // Writable storage: QApplication may rearrange its argv.
+    static char program[] = "";
+    static char flash[] = "--ppapi-flash-path=pepflashplayer.dll";
+    static char sandbox[] = "--no-sandbox";
+    static char gpu[] = "--disable-gpu";
+    static char* argv[] = { program, flash, sandbox, gpu, nullptr };
+    return argv;
+}
+
+AppStartup::FallbackActions AppStartup::nativeFallbackActions()
+{
+    FallbackActions actions;
+    actions.askSwitch = [] {
+        return LNPlatform::messageBox("提示",
+                   "您的电脑配置不支持“青砚堂校外极速版”。\n点击“确定”切换到“青砚堂校外普通版”；\n点击“取消”退出程序！",
+                   LNPlatform::ButtonsOkCancel, LNPlatform::IconWarning)
+            == LNPlatform::ResultOk;
+    };
+    actions.restart = [] { return LNPlatform::startDetached(LNPlatform::modulePath()); };
+    actions.reportRestartFailure
+        = [] { showError(QStringLiteral("无法重新启动程序，请从桌面快捷方式或安装目录里重新启动程序。")); };
+    return actions;
+}
+
+bool AppStartup::runGraphicsModeFallback(QSettings& settings, const FallbackActions& actions)
+{
+    if (!actions.askSwitch || !actions.askSwitch())
+        return false;
+    settings.setValue(kKeyRestartReason, kRestartAfterGraphicsSwitch);
+    settings.setValue(kKeyGraphicsMode, 2);
+    settings.sync();
+    if (!actions.restart || !actions.restart()) {
+        if (actions.reportRestartFailure)
+            actions.reportRestartFailure();
+    }
+    return false;
+}
+
+bool AppStartup::initDatabase()
+{
+    QString error;
+    if (!MainDBContext::openConnection(&error)) {
+        qCWarning(lcDb) << "cannot open the settings database:" << error;
+        showError(QStringLiteral("无法初始化数据库文件！error=%1").arg(error));
+        return false;
+    }
+    if (!MainDBContext::instance()->checkTables()) {
+        showError(QStringLiteral("无法校验数据库！"));
+        return false;
+    }
+    return true;
+}
+
+bool AppStartup::initApplication(QApplication& app, QSettings& settings)
+{
+    QOpenGLContext* shareContext = QOpenGLContext::globalShareContext();
+    if (!shareContext || !shareContext->isValid()) {
+        if (usesOpenGLES(settings))
+            return runGraphicsModeFallback(settings, nativeFallbackActions());
+        // Already in the normal mode: offering the switch again would restart forever.
+        // Draw the screens without OpenGL instead; only the web views go without.
+        qCWarning(lcApp) << "no OpenGL share context in software mode; using the software scene graph";
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    }
+
+    if (!initDatabase()) {
+        QCoreApplication::exit(0);
+        return false;
+    }
+
+    AppGlobal* global = AppGlobal::instance();
+    global->createUserDataFolder();
+    const int runInfo = global->initRunInfo();
+    if (runInfo != 0) {
+        showError(QStringLiteral("无法初始化全局运行信息，请稍候再试！"));
+        QCoreApplication::exit(0);
+        return false;
+    }
+    if (global->initUserInfo() != 0 || !global->userInfo()) {
+        showError(QStringLiteral("无法初始化全局用户信息，请稍候再试！"));
+        QCoreApplication::exit(0);
+        return false;
+    }
+    registerQmlTypes();
+
+    installFontSubstitutions();
+    app.setFont(applicationFont());
+    app.setQuitOnLastWindowClosed(true);
+    return true;
+}
+
+QMap<QString, QStringList> AppStartup::installFontSubstitutions()
+{
+    const QFontDatabase fonts;
+    QStringList anyChinese = fonts.families(QFontDatabase::SimplifiedChinese);
+    const auto installed = [&fonts](const QStringList& wanted) {
+        QStringList out;
+        for (const QString& family : wanted) {
+            if (fonts.hasFamily(family))
+                out << family;
+        }
+        return out;
+    };
+    QStringList sans = installed(kSansFaces);
+    QStringList kai = installed(kKaiFaces) + sans;
+    if (!anyChinese.isEmpty()) {
+        sans << anyChinese.first();
+        kai << anyChinese.first();
+    }
+
+    const QList<QPair<QString, QStringList>> wanted {
+        { QStringLiteral("Microsoft YaHei"), sans },
+        { QStringLiteral("微软雅黑"), sans },
+        { QStringLiteral("PingFang"), sans },
+        { QStringLiteral("PINGFANG MEDIUM"), sans },
+        { QStringLiteral("楷体"), kai },
+        { QStringLiteral("迷你简少儿"), kai },
+    };
+    QMap<QString, QStringList> used;
+    for (const auto& entry : wanted) {
+        if (fonts.hasFamily(entry.first) || entry.second.isEmpty())
+            continue;
+        QStringList faces = entry.second;
+        faces.removeDuplicates();
+        QFont::insertSubstitutions(entry.first, faces);
+        used.insert(entry.first, faces);
+    }
+    return used;
+}
+
+QFont AppStartup::applicationFont()
+{
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    font.setPixelSize(14);
+    return font;
+}
+
+bool AppStartup::openSplash()
+{
+    const QUrl url(QStringLiteral("qrc:/Windows/WndSplash.qml"));
+    if (LNQuickWindow::createWindow(url, nullptr, true))
+        return true;
+    // A splash whose root is a plain Window (no LNWindow) still opens in the shared engine.
+    QQmlComponent component(LNQuickWindow::sharedEngine(), url, QQmlComponent::PreferSynchronous);
+    QObject* root = component.isReady() ? component.create() : nullptr;
+    if (!qobject_cast<QWindow*>(root)) {
+        qCWarning(lcApp).noquote() << "cannot open the splash window:" << component.errorString();
+        delete root;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The steps of the program's start-up that come before and around the event
+// loop: crash handler, command line, INI settings, single instance, graphics
+// mode, database, global object, fonts. main.cpp strings them together.
+#include <functional>
+#include <memory>
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class QApplication;
+class QFont;
+class QSettings;
+
+class AppStartup
+{
+public:
+    static constexpr const char* InstanceLockName = "QYT_XIAOWAI";
+    static constexpr const char* UpdaterName = "updata.exe";
+    static constexpr const char* UpdaterStartArgument = "/updata_start";
+    static constexpr const char* GodModeArgument = "--im-god";
+
+    // Crash dump "crash.dmp" in the working directory; then the process ends.
+    static void installCrashHandler();
+
+    // True when any argument after the program name is exactly "--im-god".
+    static bool hasGodModeArgument(int argc, const char* const* argv);
+
+    // The INI beside the executable, named after its base name: "<folder><sep><base>.ini".
+    static QString iniPathFor(const QString& modulePath, QChar separator);
+    static QString iniPath();
+    // The INI as QSettings, UTF-8.
+    static std::unique_ptr<QSettings> openSettings(const QString& path = iniPath());
+
+    // True when this process must end at once: another instance holds the lock (and this is
+    // not the restart after a graphics-mode switch), or the updater runs and did not start us.
+    static bool checkRunningInstance(int argc, const char* const* argv, QSettings& settings);
+
+    // "ogltype" 1 (the default) is OpenGL ES, anything else software OpenGL.
+    static bool usesOpenGLES(const QSettings& settings);
+    // Sets the matching application attribute; before the application object exists.
+    static void applyGraphicsMode(const QSettings& settings);
+
+    // The fixed command line the application object gets instead of the process's own.
+    static int& engineArgc();
+    static char** engineArgv();
+
+    // What the graphics-mode fallback asks and does; replaceable so it can be exercised
+    // without a real box or a real restart.
+    struct FallbackActions
+    {
+        std::function<bool()> askSwitch; // true: the user chose to switch
+        std::function<bool()> restart; // start a new copy of the program
+        std::function<void()> reportRestartFailure;
+    };
+    static FallbackActions nativeFallbackActions();
+    // Asks to switch to software OpenGL; on yes writes the INI and restarts. Always false:
+    // this process does not go on.
+    static bool runGraphicsModeFallback(QSettings& settings, const FallbackActions& actions);
+
+    // Opens the settings database; on failure shows the native error box. True on success.
+    static bool initDatabase();
+
+    // Everything between the application object and the first window. False: the process ends.
+    static bool initApplication(QApplication& app, QSettings& settings);
+
+    // Maps the font families the screens name onto installed faces when the named ones are
+    // missing (the design's fonts are Windows/commercial faces). Returns the mapping used.
+    static QMap<QString, QStringList> installFontSubstitutions();
+    // "Microsoft YaHei", 14 px, vertical hinting.
+    static QFont applicationFont();
+
+    // Opens the splash window; false when it cannot be shown.
+    static bool openSplash();
+};

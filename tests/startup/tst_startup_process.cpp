@@ -1,0 +1,193 @@
+// The real program, copied into folders of its own (each copy is an installation:
+// database, log, INI and userdata live beside it), started under this test's display.
+#include <QtTest>
+
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <signal.h>
+
+namespace {
+const int kStartTimeoutMs = 60000;
+}
+
+class TestStartupProcess : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_runtime; // the instance lock of every client of this test lives here
+    QList<QTemporaryDir*> m_dirs;
+    QList<QProcess*> m_procs;
+
+    QString installCopy()
+    {
+        auto* dir = new QTemporaryDir;
+        m_dirs << dir;
+        const QString exe = dir->filePath(QStringLiteral("qyclient"));
+        if (!QFile::copy(QStringLiteral(XW_BIN_DIR "/qyclient"), exe))
+            return QString();
+        return dir->path();
+    }
+
+    QProcess* start(const QString& program, const QStringList& args, const QString& workDir)
+    {
+        auto* p = new QProcess;
+        m_procs << p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        p->setProcessEnvironment(env);
+        p->setWorkingDirectory(workDir);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(program, args);
+        return p;
+    }
+    QProcess* startClient(const QString& dir, const QStringList& args = {})
+    {
+        return start(dir + QStringLiteral("/qyclient"), args, dir);
+    }
+
+    static bool finishes(QProcess* p)
+    {
+        if (p->state() == QProcess::NotRunning)
+            return true;
+        QSignalSpy spy(p, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
+        return spy.wait(kStartTimeoutMs);
+    }
+    static QString db(const QString& dir) { return dir + QStringLiteral("/ZiRUziz.dat"); }
+    static void writeIni(const QString& dir, const QByteArray& text)
+    {
+        QFile f(dir + QStringLiteral("/qyclient.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+
+// A client that got past the instance check opens its database; one that ended early never does.
+#define WAIT_RUNNING(proc, dir)                                                                                        \
+    do {                                                                                                               \
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(db(dir)) || (proc)->state() == QProcess::NotRunning, kStartTimeoutMs);  \
+        QVERIFY2((proc)->state() == QProcess::Running, "the client ended during start-up");                            \
+    } while (0)
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_runtime.isValid());
+        QVERIFY(QFile::exists(QStringLiteral(XW_BIN_DIR "/qyclient")));
+    }
+
+    void cleanup()
+    {
+        for (QProcess* p : qAsConst(m_procs)) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(kStartTimeoutMs);
+            }
+        }
+        qDeleteAll(m_procs);
+        m_procs.clear();
+        qDeleteAll(m_dirs);
+        m_dirs.clear();
+    }
+
+    void freshCopyCreatesItsFiles()
+    {
+        const QString dir = installCopy();
+        QVERIFY(!dir.isEmpty());
+        // Arguments other than the two known ones change nothing.
+        QProcess* client = startClient(dir, { QStringLiteral("--unknown"), QStringLiteral("x") });
+        WAIT_RUNNING(client, dir);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(dir + QStringLiteral("/userdata")).isDir(), kStartTimeoutMs);
+        QVERIFY(!QFile::exists(dir + QStringLiteral("/crash.dmp")));
+    }
+
+    void secondInstanceEndsSilently()
+    {
+        const QString first = installCopy();
+        const QString second = installCopy();
+        QProcess* a = startClient(first);
+        WAIT_RUNNING(a, first);
+        QProcess* b = startClient(second);
+        QVERIFY(finishes(b));
+        QCOMPARE(b->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(b->exitCode(), 0);
+        // It ended before opening anything.
+        QVERIFY(!QFile::exists(db(second)));
+        QVERIFY(!QFile::exists(second + QStringLiteral("/userdata")));
+        QCOMPARE(a->state(), QProcess::Running);
+    }
+
+    void restartAfterGraphicsSwitchGoesOn()
+    {
+        const QString first = installCopy();
+        const QString second = installCopy();
+        QProcess* a = startClient(first);
+        WAIT_RUNNING(a, first);
+        writeIni(second, "[General]\nogltype=2\nrestart_ra=ogltype\n");
+        QProcess* b = startClient(second);
+        WAIT_RUNNING(b, second);
+        QSettings ini(second + QStringLiteral("/qyclient.ini"), QSettings::IniFormat);
+        QVERIFY(!ini.contains(QStringLiteral("restart_ra")));
+        QCOMPARE(ini.value(QStringLiteral("ogltype")).toInt(), 2);
+    }
+
+    void otherRestartReasonIsRefused()
+    {
+        const QString first = installCopy();
+        const QString second = installCopy();
+        QProcess* a = startClient(first);
+        WAIT_RUNNING(a, first);
+        writeIni(second, "[General]\nrestart_ra=update\n");
+        QProcess* b = startClient(second);
+        QVERIFY(finishes(b));
+        QCOMPARE(b->exitCode(), 0);
+        QVERIFY(!QFile::exists(db(second)));
+    }
+
+    void runningUpdaterBlocksPlainStart()
+    {
+        const QString updaterDir = installCopy();
+        const QString updater = updaterDir + QStringLiteral("/updata.exe");
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), updater));
+        QProcess* u = start(updater, { QStringLiteral("120") }, updaterDir);
+        QVERIFY(u->waitForStarted(kStartTimeoutMs));
+
+        const QString plain = installCopy();
+        QProcess* c = startClient(plain);
+        QVERIFY(finishes(c));
+        QCOMPARE(c->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(c->exitCode(), 0);
+        QVERIFY(!QFile::exists(db(plain)));
+
+        // The updater's own restart: first argument "/updata_start".
+        const QString byUpdater = installCopy();
+        QProcess* d = startClient(byUpdater, { QStringLiteral("/updata_start") });
+        WAIT_RUNNING(d, byUpdater);
+
+        // Only as the first argument.
+        d->kill();
+        QVERIFY(finishes(d));
+        const QString later = installCopy();
+        QProcess* e = startClient(later, { QStringLiteral("--im-god"), QStringLiteral("/updata_start") });
+        QVERIFY(finishes(e));
+        QCOMPARE(e->exitCode(), 0);
+        QVERIFY(!QFile::exists(db(later)));
+    }
+
+    void fatalSignalLeavesCrashDump()
+    {
+        const QString dir = installCopy();
+        QProcess* client = startClient(dir);
+        WAIT_RUNNING(client, dir);
+        QCOMPARE(::kill(pid_t(client->processId()), SIGSEGV), 0);
+        QVERIFY(finishes(client));
+        QCOMPARE(client->exitStatus(), QProcess::CrashExit);
+        // In the working directory.
+        QFile dump(dir + QStringLiteral("/crash.dmp"));
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        QVERIFY(dump.size() > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartupProcess)
+#include "tst_startup_process.moc"

@@ -1,0 +1,93 @@
+#pragma once
+// A tiny video host for the tests: serves generated files over loopback on a
+// port the system picks, with HEAD, GET, byte ranges and a Content-Md5 header
+// that can be left out, changed or made overlong, and a body that can be held
+// back after its first MiB so a download can be caught mid-way.
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <atomic>
+#include <httplib.h>
+#include <mutex>
+#include <thread>
+
+class VideoTestHost
+{
+public:
+    VideoTestHost()
+    {
+        m_server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { serve(req, res); });
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+    }
+    ~VideoTestHost()
+    {
+        m_release = true;
+        m_server.stop();
+        m_thread.join();
+    }
+    int port() const { return m_port; }
+    QString lnpb(const QString& path) const { return QStringLiteral("lnpb://127.0.0.1:%1%2").arg(m_port).arg(path); }
+
+    void addFile(const QString& path, const QByteArray& bytes, const QString& md5)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_files[path] = { bytes, md5 };
+    }
+    void setMd5(const QString& path, const QString& md5)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_files[path].md5 = md5;
+    }
+    // Bodies stop after their first MiB until release().
+    void holdBodies(bool hold) { m_hold = hold, m_release = false; }
+    void release() { m_release = true; }
+    std::atomic<int> heads { 0 };
+    std::atomic<int> gets { 0 };
+
+private:
+    struct File
+    {
+        QByteArray bytes;
+        QString md5;
+    };
+    void serve(const httplib::Request& req, httplib::Response& res)
+    {
+        File f;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const QString path = QString::fromStdString(req.path);
+            if (!m_files.contains(path)) {
+                res.status = 404;
+                return;
+            }
+            f = m_files.value(path);
+        }
+        (req.method == "HEAD" ? heads : gets)++;
+        if (!f.md5.isEmpty())
+            res.set_header("Content-Md5", f.md5.toStdString());
+        res.set_header("Accept-Ranges", "bytes");
+        auto bytes = std::make_shared<QByteArray>(f.bytes);
+        const bool hold = m_hold;
+        res.set_content_provider(size_t(bytes->size()), "video/mp4",
+            [this, bytes, hold](size_t offset, size_t length, httplib::DataSink& sink) {
+                if (hold && offset >= 1024 * 1024) {
+                    for (int i = 0; i < 1000 && !m_release; ++i)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    if (!m_release)
+                        return false;
+                }
+                const size_t n = std::min<size_t>(length, 64 * 1024);
+                return sink.write(bytes->constData() + offset, n);
+            });
+    }
+
+    httplib::Server m_server;
+    std::thread m_thread;
+    int m_port = 0;
+    std::mutex m_mutex;
+    QMap<QString, File> m_files;
+    std::atomic<bool> m_hold { false };
+    std::atomic<bool> m_release { false };
+};

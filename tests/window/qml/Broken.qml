@@ -1,0 +1,6 @@
+import QtQuick 2.15
+import cn.qingyan.cbe 1.0
+
+LNWindow {
+    noSuchProperty: 1
+}

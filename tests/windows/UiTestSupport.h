@@ -1,0 +1,76 @@
+#pragma once
+// Helpers of the window tests: find and click QML items, wait for windows,
+// and save screenshots into the build folder.
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QtTest>
+
+#include "LNTools/LNQuickWindow.h"
+
+namespace UiTest {
+
+template <typename W> W* findWindow()
+{
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (auto* typed = qobject_cast<W*>(w))
+            return typed;
+    }
+    return nullptr;
+}
+
+inline QList<QWindow*> windowsOf(const char* className)
+{
+    QList<QWindow*> list;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->inherits(className))
+            list << w;
+    return list;
+}
+
+inline QQuickItem* item(QQuickWindow* window, const QString& name)
+{
+    return window ? window->findChild<QQuickItem*>(name) : nullptr;
+}
+
+inline bool click(QQuickWindow* window, QQuickItem* target)
+{
+    if (!window || !target || !target->isVisible() || !target->isEnabled())
+        return false;
+    const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    return true;
+}
+
+inline bool click(QQuickWindow* window, const QString& name)
+{
+    return click(window, item(window, name));
+}
+
+// Saves the window's content as <build>/screenshots/<name>.png; returns the image.
+inline QImage screenshot(QQuickWindow* window, const QString& name)
+{
+    const QImage image = window->grabWindow();
+    const QString dir = QStringLiteral(XW_BINARY_DIR "/screenshots");
+    QDir().mkpath(dir);
+    image.save(QStringLiteral("%1/%2.png").arg(dir, name));
+    return image;
+}
+
+// Rendered content, not one flat colour: many distinct colours over a coarse grid.
+inline int distinctColours(const QImage& image)
+{
+    QSet<QRgb> colours;
+    if (image.isNull())
+        return 0;
+    const int stepX = qMax(1, image.width() / 64), stepY = qMax(1, image.height() / 64);
+    for (int y = 0; y < image.height(); y += stepY)
+        for (int x = 0; x < image.width(); x += stepX)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+} // namespace UiTest

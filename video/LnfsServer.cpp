@@ -1,0 +1,220 @@
+#include "video/LnfsServer.h"
+
+#include "LNTools/LNLogCategories.h"
+#include "video/VideoCacheReader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
+#include <httplib.h>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+constexpr size_t kChunk = 256 * 1024;
+
+const char* mimeTypeOf(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("mp4") || suffix == QLatin1String("m4v"))
+        return "video/mp4";
+    if (suffix == QLatin1String("flv"))
+        return "video/x-flv";
+    if (suffix == QLatin1String("mp3"))
+        return "audio/mpeg";
+    if (suffix == QLatin1String("webm"))
+        return "video/webm";
+    return "application/octet-stream";
+}
+
+bool isBelow(const QString& path, const QString& root)
+{
+    if (root.isEmpty())
+        return false;
+    const QString r = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+#ifdef Q_OS_WIN
+    return path.startsWith(r, Qt::CaseInsensitive);
+#else
+    return path.startsWith(r);
+#endif
+}
+
+} // namespace
+
+struct LnfsServer::Private
+{
+    httplib::Server server;
+    std::thread thread;
+    int port = -1;
+    std::string prefix; // "/<32 hex>/"
+    mutable std::mutex mutex;
+    QHash<quint64, QString> files; // id -> canonical path
+    QHash<QString, quint64> ids;
+    quint64 nextId = 1;
+    std::function<QString()> rootProvider;
+
+    QString fileFor(quint64 id) const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return files.value(id);
+    }
+
+    void serve(const httplib::Request& req, httplib::Response& res)
+    {
+        // "/<prefix>/<id>/<name>"
+        const std::string& p = req.path;
+        if (p.compare(0, prefix.size(), prefix) != 0) {
+            res.status = 404;
+            return;
+        }
+        const std::string rest = p.substr(prefix.size());
+        const size_t slash = rest.find('/');
+        bool ok = false;
+        const quint64 id = QByteArray::fromStdString(rest.substr(0, slash)).toULongLong(&ok);
+        const QString path = ok ? fileFor(id) : QString();
+        if (path.isEmpty()) {
+            res.status = 404;
+            return;
+        }
+        auto reader = std::make_shared<VideoCacheReader>(path);
+        if (!reader->isValid()) {
+            qCWarning(lcVideo) << "lnfs: unreadable cache file" << path << reader->errorString();
+            res.status = 404;
+            return;
+        }
+        res.set_header("Accept-Ranges", "bytes");
+        if (reader->size() == 0) {
+            res.set_content(std::string(), mimeTypeOf(path));
+            return;
+        }
+        res.set_content_provider(
+            size_t(reader->size()), mimeTypeOf(path), [reader](size_t offset, size_t length, httplib::DataSink& sink) {
+                std::string buf(std::min(length, kChunk), '\0');
+                const qint64 n = reader->read(qint64(offset), &buf[0], qint64(buf.size()));
+                if (n <= 0)
+                    return false;
+                return sink.write(buf.data(), size_t(n));
+            });
+    }
+};
+
+LnfsServer& LnfsServer::instance()
+{
+    static LnfsServer server;
+    return server;
+}
+
+LnfsServer::LnfsServer()
+    : d(new Private)
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    d->prefix = "/" + QByteArray(reinterpret_cast<const char*>(words), sizeof(words)).toHex().toStdString() + "/";
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) { d->serve(req, res); };
+    d->server.Get(".*", handler);
+    d->server.set_keep_alive_timeout(30);
+    d->port = d->server.bind_to_any_port("127.0.0.1");
+    if (d->port <= 0) {
+        qCWarning(lcVideo) << "lnfs: cannot listen on the loopback interface";
+        return;
+    }
+    d->thread = std::thread([this] { d->server.listen_after_bind(); });
+}
+
+LnfsServer::~LnfsServer()
+{
+    d->server.stop();
+    if (d->thread.joinable())
+        d->thread.join();
+}
+
+bool LnfsServer::isListening() const
+{
+    return d->port > 0;
+}
+
+quint16 LnfsServer::port() const
+{
+    return d->port > 0 ? quint16(d->port) : 0;
+}
+
+void LnfsServer::setCacheRootProvider(std::function<QString()> provider)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->rootProvider = std::move(provider);
+}
+
+QString LnfsServer::cacheRoot() const
+{
+    std::function<QString()> provider;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        provider = d->rootProvider;
+    }
+    return provider ? provider() : QString();
+}
+
+QUrl LnfsServer::publish(const QString& localPath)
+{
+    const QString root = QFileInfo(cacheRoot()).canonicalFilePath();
+    const QString file = QFileInfo(localPath).canonicalFilePath();
+    if (!isListening() || file.isEmpty() || !isBelow(file, root) || !QFileInfo(file).isFile()) {
+        qCWarning(lcVideo) << "lnfs: refused" << localPath << "outside" << root;
+        return QUrl();
+    }
+    quint64 id = 0;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        id = d->ids.value(file);
+        if (!id) {
+            id = d->nextId++;
+            d->ids.insert(file, id);
+            d->files.insert(id, file);
+        }
+    }
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(d->port);
+    url.setPath(
+        QString::fromStdString(d->prefix) + QString::number(id) + QLatin1Char('/') + QFileInfo(file).fileName());
+    return url;
+}
+
+QUrl LnfsServer::playableUrl(const QUrl& source)
+{
+    const QString scheme = source.scheme().toLower();
+    if (scheme == QLatin1String("lnfs"))
+        return publish(localPathOf(source));
+    if (scheme == QLatin1String("lnpb"))
+        return onlineUrlOf(source);
+    return source;
+}
+
+QString LnfsServer::localPathOf(const QUrl& url)
+{
+    QString host = url.host(QUrl::FullyDecoded);
+    QString path = url.path(QUrl::FullyDecoded);
+    if (host.size() == 1 && host.at(0).isLetter())
+        return host.toUpper() + QLatin1Char(':') + path; // "lnfs://C:/x" parses as host "c"
+    return host.isEmpty() ? path : QStringLiteral("//") + host + path;
+}
+
+QString LnfsServer::localPathOf(const QString& text)
+{
+    QString rest = text.mid(int(qstrlen("lnfs://")));
+    rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // "c/dir/file" lost its drive colon on the way through a URL.
+    if (rest.size() >= 2 && rest.at(0).isLetter() && rest.at(1) == QLatin1Char('/'))
+        rest.insert(1, QLatin1Char(':'));
+    return rest;
+}
+
+QUrl LnfsServer::onlineUrlOf(const QUrl& url)
+{
+    QUrl online(url);
+    online.setScheme(QStringLiteral("http"));
+    return online;
+}
