@@ -4,8 +4,10 @@
 #include "webapi/WebApiGuoxuejingdianZJListItem.h"
 #include "webapi/WebApiHanzijiazuClass.h"
 #include "webapi/WebApiHanzijiazuClassItem.h"
+#include "webapi/WebApiKWFZ2Result.h"
 #include "webapi/WebApiKWFZItem2.h"
 #include "webapi/WebApiKWML2Item.h"
+#include "webapi/WebApiKWML2Result.h"
 #include "webapi/WebApiKWML2WordItem.h"
 #include "webapi/WebApiKaishuCategory.h"
 #include "webapi/WebApiKaishuCategoryItem.h"
@@ -78,4 +80,7 @@ void WebApiMetaTypes::registerAll()
     registerItem<WebApiKWML2Item>();
     registerItem<WebApiKWML2WordItem>();
     registerItem<WebApiKWFZItem2>();
+    // Results that QML reads directly (held by the main window).
+    qRegisterMetaType<WebApiKWML2Result*>();
+    qRegisterMetaType<WebApiKWFZ2Result*>();
 }

@@ -442,6 +442,8 @@ private slots:
     void itemsAreOwnedAndCanBeTaken();
     void mappedChildrenBelongToTheirParent();
     void timedLinesOfOneLine();
+    void registryKnowsEveryItemClass_data();
+    void registryKnowsEveryItemClass();
 
 private:
     static void loadCases(const char* file);
@@ -580,6 +582,58 @@ void TestWebApiResults::timedLinesOfOneLine()
     QCOMPARE(lines.first().text, QStringLiteral("床前明月光"));
     QCOMPARE(lines.first().duration, 0);
     QVERIFY(LessonAudioResult::parseTimedLines(QStringLiteral("没有时间标签\n[75:00.00]无效时间")).isEmpty());
+}
+
+void TestWebApiResults::registryKnowsEveryItemClass_data()
+{
+    QTest::addColumn<QByteArray>("cls");
+    QTest::newRow("WebApiNewChujiCategory") << QByteArray("WebApiNewChujiCategory");
+    QTest::newRow("WebApiNewChujiCategoryItem") << QByteArray("WebApiNewChujiCategoryItem");
+    QTest::newRow("WebApiNewChujiCategoryItemInfo") << QByteArray("WebApiNewChujiCategoryItemInfo");
+    QTest::newRow("WebApiNewChujiCategoryItemInfoBHJJ") << QByteArray("WebApiNewChujiCategoryItemInfoBHJJ");
+    QTest::newRow("WebApiNewChujiCategoryItemInfoBHLX") << QByteArray("WebApiNewChujiCategoryItemInfoBHLX");
+    QTest::newRow("WebApiNewChujiCategoryItemInfoFZJJ") << QByteArray("WebApiNewChujiCategoryItemInfoFZJJ");
+    QTest::newRow("WebApiNewChujiCategoryItemInfoTZLX") << QByteArray("WebApiNewChujiCategoryItemInfoTZLX");
+    QTest::newRow("WebApiNewChujiCategoryItemInfoFZLX") << QByteArray("WebApiNewChujiCategoryItemInfoFZLX");
+    QTest::newRow("WebApiKaishuCategory") << QByteArray("WebApiKaishuCategory");
+    QTest::newRow("WebApiKaishuCategoryItem") << QByteArray("WebApiKaishuCategoryItem");
+    QTest::newRow("WebApiKaishuCategoryItemInfo") << QByteArray("WebApiKaishuCategoryItemInfo");
+    QTest::newRow("WebApiKaishuCategoryItemInfoFZ") << QByteArray("WebApiKaishuCategoryItemInfoFZ");
+    QTest::newRow("WebApiKaishuCategoryItemInfoFHBH") << QByteArray("WebApiKaishuCategoryItemInfoFHBH");
+    QTest::newRow("WebApiXingkaiCategory") << QByteArray("WebApiXingkaiCategory");
+    QTest::newRow("WebApiXingkaiCategoryItem") << QByteArray("WebApiXingkaiCategoryItem");
+    QTest::newRow("WebApiQimengCategoryItem") << QByteArray("WebApiQimengCategoryItem");
+    QTest::newRow("WebApiYingbiBihuaItem") << QByteArray("WebApiYingbiBihuaItem");
+    QTest::newRow("WebApiYingbiBihuaSubCate") << QByteArray("WebApiYingbiBihuaSubCate");
+    QTest::newRow("WebApiGuoxuejingdianMLListItem") << QByteArray("WebApiGuoxuejingdianMLListItem");
+    QTest::newRow("WebApiGuoxuejingdianZJListItem") << QByteArray("WebApiGuoxuejingdianZJListItem");
+    QTest::newRow("WebApiHanzijiazuClass") << QByteArray("WebApiHanzijiazuClass");
+    QTest::newRow("WebApiHanzijiazuClassItem") << QByteArray("WebApiHanzijiazuClassItem");
+    QTest::newRow("WebApiMingtieZTListItem") << QByteArray("WebApiMingtieZTListItem");
+    QTest::newRow("WebApiYingbiBihuaListItem") << QByteArray("WebApiYingbiBihuaListItem");
+    QTest::newRow("WebApiYingbiBushouListItem") << QByteArray("WebApiYingbiBushouListItem");
+    QTest::newRow("WebApiShuowenjieziMLListItem") << QByteArray("WebApiShuowenjieziMLListItem");
+    QTest::newRow("WebApiShuowenjieziFZListItem") << QByteArray("WebApiShuowenjieziFZListItem");
+    QTest::newRow("WebApiKWML2Item") << QByteArray("WebApiKWML2Item");
+    QTest::newRow("WebApiKWML2WordItem") << QByteArray("WebApiKWML2WordItem");
+    QTest::newRow("WebApiKWFZItem2") << QByteArray("WebApiKWFZItem2");
+}
+
+void TestWebApiResults::registryKnowsEveryItemClass()
+{
+    // What LNJson needs to build a list element from its type name alone.
+    QFETCH(QByteArray, cls);
+    const int pointerType = QMetaType::type(cls + '*');
+    QVERIFY2(pointerType != QMetaType::UnknownType, cls.constData());
+    QVERIFY(QMetaType::type("QList<" + cls + "*>") != QMetaType::UnknownType);
+    const QMetaObject* mo = QMetaType::metaObjectForType(pointerType);
+    QVERIFY(mo);
+    QCOMPARE(QByteArray(mo->className()), cls);
+    QScopedPointer<QObject> instance(mo->newInstance());
+    QVERIFY(instance);
+    // Every property can be written.
+    for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
+        QVERIFY2(mo->property(i).isWritable(), mo->property(i).name());
 }
 
 QTEST_GUILESS_MAIN(TestWebApiResults)

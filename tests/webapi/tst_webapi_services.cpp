@@ -9,6 +9,7 @@
 #include "app/UserInfo.h"
 #include "tests/support/TestHttpServer.h"
 #include "webapi/WebApiClass.h"
+#include "webapi/WebApiClassListResult.h"
 #include "webapi/WebApiCommon.h"
 #include "webapi/WebApiGuoxuejingdian.h"
 #include "webapi/WebApiHanzijiazu.h"
@@ -62,6 +63,8 @@ private slots:
     void registerAndResetDefaults();
     void modifyPasswordSign();
     void signRules();
+    void continuationBuildsTheResult();
+    void tokenExpiredSkipsTheData();
     void cleanupTestCase();
 
 private:
@@ -663,6 +666,45 @@ void TestWebApiServices::signRules()
     b.insert(QStringLiteral("device_name"), QString());
     QVERIFY(WebApiUser::sign(a) != WebApiUser::sign(b));
     QCOMPARE(WebApiUser::sign(b), md5Upper(QStringLiteral("Tk4wQbNs#7h%vdR2device_nameplatform2usernameu")));
+}
+
+void TestWebApiServices::continuationBuildsTheResult()
+{
+    // A controller's continuation: the result class is built from the finished reply.
+    m_server.script(TestHttpReply::json(R"({"code":200,"msg":"ok","time":1765526400,"data":[
+        {"bid":"5012","banji_code":"QY8K2M","banji_name":"三年级二班","count":28}]})"));
+    QObject owner;
+    int code = 0;
+    QStringList names;
+    QVERIFY((new WebApiClass(&owner, &owner))->getClassList(2, 2, [&](QObject*, QNetworkReply* reply) {
+        WebApiClassListResult result(reply);
+        code = result.code();
+        for (const auto& r : result.items())
+            names.append(r.banji_name);
+    }));
+    QTRY_COMPARE(code, 200);
+    QCOMPARE(names, QStringList { QStringLiteral("三年级二班") });
+}
+
+void TestWebApiServices::tokenExpiredSkipsTheData()
+{
+    m_server.script(TestHttpReply::json(R"({"code":401,"msg":"登录已过期","data":[]})"));
+    QSignalSpy expired(AppGlobal::instance(), &AppGlobal::tokenInvalid);
+    QObject owner;
+    int code = 0;
+    QString msg;
+    int items = -1;
+    QVERIFY((new WebApiClass(&owner, &owner))->getClassList(2, 2, [&](QObject*, QNetworkReply* reply) {
+        WebApiClassListResult result(reply);
+        code = result.code();
+        msg = result.msg();
+        items = result.items().size();
+    }));
+    QTRY_COMPARE(code, 401);
+    QCOMPARE(msg, QStringLiteral("登录已过期"));
+    // "data" is never read.
+    QCOMPARE(items, 0);
+    QCOMPARE(expired.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestWebApiServices)
