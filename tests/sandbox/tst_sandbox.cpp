@@ -790,6 +790,7 @@ private slots:
     {
         QCOMPARE(m_sandbox.media("GET", QStringLiteral("/etc/passwd")).httpStatus, 404);
         QCOMPARE(m_sandbox.media("GET", QStringLiteral("/ruda_data/common/readme.txt")).httpStatus, 404);
+        QCOMPARE(m_sandbox.media("GET", QStringLiteral("/ruda_data/common/update/missing.zip")).httpStatus, 404);
     }
 };
 
