@@ -292,11 +292,10 @@ void AppGlobal::loadNetworkHost()
 {
     // The service lives as long as its request and goes with it.
     auto* service = new WebApiSchool(this, nullptr);
-    LNHttpRequest* request
-        = service->getNetworkList(QStringLiteral("2"), [this](QObject*, QNetworkReply* reply) {
-              const SchoolNetworkListResult result(reply);
-              applyNetworkHostList(result);
-          });
+    LNHttpRequest* request = service->getNetworkList(QStringLiteral("2"), [this](QObject*, QNetworkReply* reply) {
+        const SchoolNetworkListResult result(reply);
+        applyNetworkHostList(result);
+    });
     if (!request) {
         delete service;
         return;

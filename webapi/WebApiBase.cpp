@@ -52,7 +52,8 @@ QString WebApiBase::tokenFor(const QString& explicitToken)
     const UserInfo* user = AppGlobal::instance()->userInfo();
     if (!user || user->token().isEmpty())
         return QString();
-    qCDebug(lcWebApi) << "token from the signed-in user:" << user->token();
+    // The token is a credential: the debug output names where it came from, never its value.
+    qCDebug(lcWebApi) << "token from the signed-in user, length" << user->token().size();
     return user->token();
 }
 
