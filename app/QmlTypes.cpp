@@ -9,6 +9,7 @@
 #include "video/QYTVideoPlayer.h"
 #include "webapi/WebApiMetaTypes.h"
 #include "windows/WndMsgDialog.h"
+#include "windows/WndVideoCacheSetting.h"
 
 #include <QQmlEngine>
 #include <QtQml>
@@ -41,6 +42,7 @@ void registerQmlTypes()
 
     // ---- windows and helper types (one row each) ----
     qmlRegisterType<WndMsgDialog>(kUri, 1, 0, "CWndMsgDialog");
+    qmlRegisterType<WndVideoCacheSetting>(kUri, 1, 0, "CWndVideoCacheSetting");
     qmlRegisterType<LNStringLengthValidator>(kUri, 1, 0, "LNStringLengthValidator");
     qmlRegisterType<LNFullScreenItemWrap>(kUri, 1, 0, "LNFullScreenItemWrap");
     qmlRegisterType<LNQuickWindow>(kUri, 1, 0, "LNWindow"); // attached LNWindow.hitTestVisible
