@@ -23,7 +23,7 @@ namespace {
 QAtomicPointer<QQmlEngine> s_pEngine;
 QMutex s_engineMutex;
 
-#ifndef Q_OS_WIN
+#if !LN_WINDOW_NATIVE_MESSAGES
 Qt::Edges edgesOfHitCode(int code)
 {
     switch (code) {
@@ -56,7 +56,7 @@ LNQuickWindow::LNQuickWindow(bool autoDelete, QWindow* parent)
     , m_bAutoDelete(autoDelete)
 {
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
-#ifndef Q_OS_WIN
+#if !LN_WINDOW_NATIVE_MESSAGES
     connect(this, &QWindow::windowStateChanged, this, &LNQuickWindow::fitMaximizedToWorkArea);
 #endif
 }
@@ -110,7 +110,7 @@ LNQuickWindow* LNQuickWindow::createWindow(const QUrl& url, QQuickWindow* owner,
     window->m_pOwner = owner;
     window->setAutoDelete(autoDelete);
 
-#ifndef Q_OS_WIN
+#if !LN_WINDOW_NATIVE_MESSAGES
     // The QML file may have replaced the flags after borderLess was set.
     if (window->m_bBorderLess)
         window->setFlag(Qt::FramelessWindowHint, true);
@@ -156,7 +156,7 @@ LNQuickWindowAttach* LNQuickWindow::qmlAttachedProperties(QObject* object)
 void LNQuickWindow::setBorderLess(bool borderLess)
 {
     m_bBorderLess = borderLess;
-#ifndef Q_OS_WIN
+#if !LN_WINDOW_NATIVE_MESSAGES
     // On Windows the non-client messages remove the frame; elsewhere the window
     // manager must be told not to draw one.
     setFlag(Qt::FramelessWindowHint, borderLess);
@@ -236,7 +236,7 @@ bool LNQuickWindow::hitTestVisibleAt(const QQuickItem* root, const QPoint& point
 
 int LNQuickWindow::hitTest(const QPoint& globalCursor) const
 {
-#ifdef Q_OS_WIN
+#if LN_WINDOW_NATIVE_MESSAGES
     const LNPlatform::Rect r = LNPlatform::windowRect(m_hWnd);
     const QRect windowRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 #else
@@ -245,7 +245,7 @@ int LNQuickWindow::hitTest(const QPoint& globalCursor) const
     const int code = frameHitTest(globalCursor, windowRect, m_nCaptionHeight, m_nResizeGipWidth, m_nResizeGipHeight);
     if (code == LNPlatform::HitClient)
         return code;
-#ifdef Q_OS_WIN
+#if LN_WINDOW_NATIVE_MESSAGES
     int cx = globalCursor.x(), cy = globalCursor.y();
     LNPlatform::screenToClient(m_hWnd, &cx, &cy);
     const qreal ratio = devicePixelRatio() > 0 ? devicePixelRatio() : 1.0;
@@ -269,7 +269,7 @@ void LNQuickWindow::onNativeDestroyed()
 
 bool LNQuickWindow::event(QEvent* event)
 {
-#ifndef Q_OS_WIN
+#if !LN_WINDOW_NATIVE_MESSAGES
     // Without native messages the Qt events stand in for WM_CLOSE and WM_DESTROY.
     switch (event->type()) {
     case QEvent::Close: {
@@ -296,7 +296,7 @@ bool LNQuickWindow::event(QEvent* event)
 
 bool LNQuickWindow::nativeEvent(const QByteArray& eventType, void* message, long* result)
 {
-#ifdef Q_OS_WIN
+#if LN_WINDOW_NATIVE_MESSAGES
     if (eventType != QByteArrayLiteral("windows_generic_MSG"))
         return false;
     const LNPlatform::NativeMessage msg = LNPlatform::decodeNativeMessage(message);
@@ -343,7 +343,7 @@ bool LNQuickWindow::nativeEvent(const QByteArray& eventType, void* message, long
 #endif
 }
 
-#ifndef Q_OS_WIN
+#if !LN_WINDOW_NATIVE_MESSAGES
 // The same hit test drives the window here: the caption band starts a system
 // move (on the first drag motion, so a double click still arrives), the grips a
 // system resize. Where the window manager cannot do either, the window follows

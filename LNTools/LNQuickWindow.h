@@ -14,6 +14,12 @@
 
 #include "LNTools/LNQuickWindowAttach.h"
 
+// Windows drives a frameless window by its native messages; elsewhere Qt's
+// events do. (A build check turns the native path on here to compile it.)
+#if defined(Q_OS_WIN) && !defined(LN_WINDOW_NATIVE_MESSAGES)
+#define LN_WINDOW_NATIVE_MESSAGES 1
+#endif
+
 class QQmlContext;
 class QQmlEngine;
 class QQuickItem;
@@ -87,7 +93,7 @@ signals:
 protected:
     bool event(QEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, long* result) override;
-#ifndef Q_OS_WIN
+#if !LN_WINDOW_NATIVE_MESSAGES
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -97,7 +103,7 @@ protected:
 private:
     std::uintptr_t nativeHandle();
     void onNativeDestroyed();
-#ifndef Q_OS_WIN
+#if !LN_WINDOW_NATIVE_MESSAGES
     void fitMaximizedToWorkArea(Qt::WindowState state);
     void updateEdgeCursor(int hitCode);
 #endif
@@ -114,7 +120,7 @@ private:
     int m_nBorderlessWndHeight = 0;
     QQmlContext* m_pContext = nullptr;
 
-#ifndef Q_OS_WIN
+#if !LN_WINDOW_NATIVE_MESSAGES
     // Dragging by hand where the window manager offers no system move/resize.
     enum class DragMode { None, PendingMove, Move, Resize };
     DragMode m_eDragMode = DragMode::None;

@@ -4,6 +4,7 @@
 #include "LNTools/LNQuickWindow.h"
 #include "LNTools/LNStringLengthValidator.h"
 #include "app/AppGlobal.h"
+#include "video/MediaStandIns.h"
 #include "video/QYTVLCVideoPlayer.h"
 #include "video/QYTVideoPlayer.h"
 #include "windows/WndMsgDialog.h"
@@ -32,6 +33,7 @@ void registerQmlTypes()
     // ---- content views and players (one row each) ----
     qmlRegisterType<QYTVideoPlayer>(kUri, 1, 0, "CRTOQYTVideoPlayer");
     qmlRegisterType<QYTVLCVideoPlayer>(kUri, 1, 0, "CRTOQYTVLCVideoPlayer");
+    MediaStandIns::registerIfMissing(); // QtAV 1.7 and VLCQt 1.1 where the real modules are absent
 
     // ---- windows and helper types (one row each) ----
     qmlRegisterType<WndMsgDialog>(kUri, 1, 0, "CWndMsgDialog");

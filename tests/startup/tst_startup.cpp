@@ -2,12 +2,18 @@
 // fallback, the fixed engine command line and the fonts.
 #include <QtTest>
 
+#include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "app/AppGlobal.h"
 #include "app/AppStartup.h"
+#include "app/MainDBContext.h"
 
 class TestStartup : public QObject
 {
@@ -202,6 +208,35 @@ private slots:
         QVERIFY(QFontDatabase()
                     .writingSystems(QFontInfo(QFont(family)).family())
                     .contains(QFontDatabase::SimplifiedChinese));
+    }
+
+    // Without a share context (no web engine in this test) the normal mode goes on with the
+    // software scene graph instead of offering the switch again.
+    void initApplicationPreparesEverything()
+    {
+        QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/ZiRUziz.dat"));
+        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/userdata")).removeRecursively();
+        const QString path = m_dir.filePath(QStringLiteral("init.ini"));
+        auto settings = AppStartup::openSettings(path);
+        settings->setValue(QStringLiteral("ogltype"), 2);
+        QVERIFY(AppStartup::initApplication(*qApp, *settings));
+
+        QVERIFY(MainDBContext::instance()->isReady());
+        QVERIFY(QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/ZiRUziz.dat")));
+        QVERIFY(QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/userdata")).isDir());
+        QVERIFY(AppGlobal::instance()->userInfo());
+        QCOMPARE(QGuiApplication::font().family(), QStringLiteral("Microsoft YaHei"));
+        QCOMPARE(QGuiApplication::font().pixelSize(), 14);
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQml 2.15\nimport cn.qingyan.cbe 1.0\nQtObject { property string v: LNGlobal.appVersion }",
+            QUrl());
+        QScopedPointer<QObject> obj(component.create());
+        QVERIFY2(obj, qPrintable(component.errorString()));
+        QCOMPARE(obj->property("v").toString(), QStringLiteral("2.0.7"));
     }
 
     // A restart reason is good for one start: with no other instance running it is dropped,

@@ -155,6 +155,22 @@ private slots:
         QTRY_COMPARE(window->geometry(), normal);
     }
 
+    void notificationsReachQml()
+    {
+        auto window = open("Caption.qml");
+        QVERIFY(window);
+        emit window->stateNotify(3, 200, QStringLiteral("ok"));
+        QCOMPARE(window->property("lastNotify").toList(), (QVariantList { 3, 200, QStringLiteral("ok") }));
+        emit window->stateNotify(7); // the shorter overloads fill in 0 and nothing
+        const QVariantList shortForm = window->property("lastNotify").toList();
+        QCOMPARE(shortForm.size(), 3);
+        QCOMPARE(shortForm.at(0).toInt(), 7);
+        QCOMPARE(shortForm.at(1).toInt(), 0);
+        QVERIFY(!shortForm.at(2).isValid() || shortForm.at(2).isNull());
+        emit window->stateDataNotify(2, QVariantMap { { QStringLiteral("bid"), 12 } });
+        QCOMPARE(window->property("lastData").toMap().value(QStringLiteral("bid")).toInt(), 12);
+    }
+
     void setWindowStateOnlyKnowsOneToThree_data()
     {
         QTest::addColumn<int>("state");

@@ -14,6 +14,11 @@ LNWindow {
 
     property int buttonClicks: 0
     property int plainClicks: 0
+    property var lastNotify: []
+    property var lastData: ({})
+
+    onStateNotify: lastNotify = [id, nRet, oRet]
+    onStateDataNotify: lastData = data
 
     Rectangle {
         objectName: "captionBar"

@@ -1,0 +1,190 @@
+#include "sandbox/SandboxApiServer.h"
+
+#include "sandbox/SandboxAccounts.h"
+#include "sandbox/SandboxFaults.h"
+#include "sandbox/SandboxLog.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <httplib.h>
+#include <thread>
+
+namespace {
+
+const char* const kJsonType = "application/json; charset=utf-8";
+
+QString describeFields(const QMap<QString, QString>& fields)
+{
+    QStringList parts;
+    for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
+        // Passwords never reach the log.
+        if (it.key() == QLatin1String("password") || it.key() == QLatin1String("newpassword"))
+            continue;
+        QString value = it.value();
+        if (value.size() > 60)
+            value = value.left(60) + QStringLiteral("…");
+        parts << it.key() + QLatin1Char('=') + value;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+SandboxApiServer::SandboxApiServer(SandboxAccounts& accounts, SandboxFaults& faults)
+    : m_accounts(accounts)
+    , m_faults(faults)
+    , m_server(new httplib::Server)
+{
+    m_server->Post(R"(/(pc/v1|pc/v2|api/v1)/(.+))",
+        [this](const httplib::Request& req, httplib::Response& res) { handleApi(req, res); });
+    m_server->Post(
+        R"(/__admin/(.+))", [this](const httplib::Request& req, httplib::Response& res) { handleAdmin(req, res); });
+    m_server->set_error_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (res.status == 404 && res.body.empty()) {
+            SandboxReply reply = SandboxReply::fail(404, QStringLiteral("接口不存在"));
+            res.set_content(envelope(reply).toStdString(), kJsonType);
+            SandboxLog::line(QStringLiteral("%1 %2 -> HTTP 404")
+                                 .arg(QString::fromStdString(req.method), QString::fromStdString(req.path)));
+        }
+    });
+}
+
+SandboxApiServer::~SandboxApiServer() = default;
+
+void SandboxApiServer::addRoute(const QString& prefix, const QString& endpoint, Auth auth, Handler handler)
+{
+    m_routes.insert(prefix + endpoint, Route { auth, std::move(handler) });
+}
+
+void SandboxApiServer::addAdmin(const QString& name, AdminHandler handler)
+{
+    m_admin.insert(name, std::move(handler));
+}
+
+int SandboxApiServer::bind(int port)
+{
+    if (port == 0)
+        return m_server->bind_to_any_port("127.0.0.1");
+    return m_server->bind_to_port("127.0.0.1", port) ? port : -1;
+}
+
+void SandboxApiServer::listen()
+{
+    m_server->listen_after_bind();
+}
+
+void SandboxApiServer::stop()
+{
+    m_server->stop();
+}
+
+QMap<QString, QString> SandboxApiServer::formFields(const httplib::Request& req)
+{
+    QMap<QString, QString> fields;
+    for (const auto& p : req.params)
+        fields.insert(QString::fromStdString(p.first), QString::fromStdString(p.second));
+    for (const auto& f : req.files)
+        fields.insert(QString::fromStdString(f.first), QString::fromStdString(f.second.content));
+    return fields;
+}
+
+QByteArray SandboxApiServer::envelope(const SandboxReply& reply)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("code"), reply.code);
+    o.insert(QStringLiteral("msg"), reply.msg);
+    o.insert(QStringLiteral("time"), reply.time > 0 ? reply.time : QDateTime::currentSecsSinceEpoch());
+    o.insert(QStringLiteral("data"), reply.data);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+void SandboxApiServer::handleApi(const httplib::Request& req, httplib::Response& res)
+{
+    const QString prefix = QString::fromStdString(req.matches[1].str()) + QLatin1Char('/');
+    const QString endpoint = QString::fromStdString(req.matches[2].str());
+    SandboxCall call;
+    call.endpoint = endpoint;
+    call.fields = formFields(req);
+    const QString logHead = QStringLiteral("POST /%1%2 %3").arg(prefix, endpoint, describeFields(call.fields));
+
+    const SandboxFaults::Fault fault = m_faults.lookup(endpoint);
+    if (fault.mode == SandboxFaults::Delay)
+        std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMs));
+
+    SandboxReply reply;
+    auto route = m_routes.constFind(prefix + endpoint);
+    if (route == m_routes.constEnd()) {
+        res.status = 404;
+        reply = SandboxReply::fail(404, QStringLiteral("接口不存在"));
+    } else if (fault.mode == SandboxFaults::Code401) {
+        reply = SandboxReply::fail(401, QStringLiteral("登录已失效，请重新登录"));
+    } else {
+        const Auth auth = route->auth;
+        bool allowed = true;
+        if ((auth == Auth::Sign || auth == Auth::SignAndToken) && !SandboxAccounts::signMatches(call.fields)) {
+            reply = SandboxReply::fail(403, QStringLiteral("签名校验失败"));
+            allowed = false;
+        }
+        if (allowed && (auth == Auth::Token || auth == Auth::SignAndToken)) {
+            call.uid = m_accounts.uidForToken(call.field("token"));
+            if (call.uid <= 0) {
+                reply = SandboxReply::fail(401, QStringLiteral("登录已失效，请重新登录"));
+                allowed = false;
+            }
+        }
+        if (allowed && fault.mode != SandboxFaults::Status500 && fault.mode != SandboxFaults::NotJson
+            && fault.mode != SandboxFaults::Truncated && fault.mode != SandboxFaults::Drop)
+            reply = route->handler(call);
+    }
+
+    const QByteArray body = envelope(reply);
+    switch (fault.mode) {
+    case SandboxFaults::Status500:
+        res.status = 500;
+        res.set_content("Internal Server Error", "text/plain");
+        SandboxLog::line(logHead + QStringLiteral(" -> fault status500"));
+        return;
+    case SandboxFaults::NotJson:
+        res.set_content("<html><body><h1>502 Bad Gateway</h1></body></html>", "text/html");
+        SandboxLog::line(logHead + QStringLiteral(" -> fault notjson"));
+        return;
+    case SandboxFaults::Truncated:
+        res.set_content(body.left(body.size() / 2).toStdString(), kJsonType);
+        SandboxLog::line(logHead + QStringLiteral(" -> fault truncated"));
+        return;
+    case SandboxFaults::Drop:
+        // The headers promise the whole envelope; the provider gives up before
+        // the first byte, so the server closes the connection.
+        res.set_content_provider(
+            size_t(body.size()), kJsonType, [](size_t, size_t, httplib::DataSink&) { return false; });
+        SandboxLog::line(logHead + QStringLiteral(" -> fault drop"));
+        return;
+    default:
+        break;
+    }
+    res.set_content(body.toStdString(), kJsonType);
+    SandboxLog::line(logHead + QStringLiteral(" -> %1 %2").arg(reply.code).arg(reply.msg));
+}
+
+void SandboxApiServer::handleAdmin(const httplib::Request& req, httplib::Response& res)
+{
+    const QString name = QString::fromStdString(req.matches[1].str());
+    const QMap<QString, QString> fields = formFields(req);
+    SandboxReply reply;
+    auto it = m_admin.constFind(name);
+    if (it == m_admin.constEnd()) {
+        res.status = 404;
+        reply = SandboxReply::fail(404, QStringLiteral("unknown admin path"));
+    } else {
+        reply = (*it)(fields);
+        if (reply.code != 200)
+            res.status = 400;
+    }
+    res.set_content(envelope(reply).toStdString(), kJsonType);
+    SandboxLog::line(QStringLiteral("POST /__admin/%1 %2 -> %3 %4")
+                         .arg(name, describeFields(fields))
+                         .arg(reply.code)
+                         .arg(reply.msg));
+}
