@@ -6,6 +6,8 @@
 #include "LNTools/LNLogger.h"
 #include "LNTools/LNTool.h"
 #include "app/MainDBContext.h"
+#include "webapi/SchoolNetworkListResult.h"
+#include "webapi/WebApiSchool.h"
 #include "windows/WndMsgDialog.h"
 
 #include <QClipboard>
@@ -15,6 +17,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMutexLocker>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QTime>
 
@@ -283,18 +286,70 @@ void AppGlobal::removeRequest(const QString& key, int repcode, bool canceled)
             request->abort();
 }
 
-// ---- video hosts (stubs until the host-list service lands) -----------------
+// ---- video hosts ------------------------------------------------------------
 
-void AppGlobal::loadNetworkHost() { }
+void AppGlobal::loadNetworkHost()
+{
+    // The service lives as long as its request and goes with it.
+    auto* service = new WebApiSchool(this, nullptr);
+    LNHttpRequest* request = service->getNetworkList(QStringLiteral("2"), [this](QObject*, QNetworkReply* reply) {
+        const SchoolNetworkListResult result(reply);
+        applyNetworkHostList(result);
+    });
+    if (!request) {
+        delete service;
+        return;
+    }
+    service->setParent(request);
+}
+
+void AppGlobal::applyNetworkHostList(const SchoolNetworkListResult& result)
+{
+    if (result.code() != 200) {
+        emit networkHostsChanged(result.code(), result.msg());
+        return;
+    }
+
+    // QML may still hold the old items for this turn of the event loop.
+    for (NetworkHostItem* host : qAsConst(m_listNetworkHosts))
+        host->deleteLater();
+    m_listNetworkHosts.clear();
+
+    const QString savedHost = m_pConfig->getValue(QStringLiteral("VideoHost"), QString()).toString();
+    bool anyChecked = false;
+    for (const SchoolNetworkListResult::Record& record : result.items()) {
+        auto* host = new NetworkHostItem(record.name, record.url, false, this);
+        if (!anyChecked && !savedHost.isEmpty() && record.url == savedHost) {
+            host->setChecked(true);
+            anyChecked = true;
+        }
+        m_listNetworkHosts.append(host);
+        log(QStringLiteral("可用服务器：%1").arg(record.name), LogInfo);
+    }
+    if (!anyChecked && !m_listNetworkHosts.isEmpty()) {
+        NetworkHostItem* first = m_listNetworkHosts.first();
+        first->setChecked(true);
+        m_pConfig->setValue(QStringLiteral("VideoHost"), first->url());
+    }
+    emit networkHostsChanged(result.code(), result.msg());
+}
 
 NetworkHostItem* AppGlobal::currentNetworkHost() const
 {
+    for (NetworkHostItem* host : m_listNetworkHosts) {
+        if (host && host->checked()) {
+            if (!host->url().isEmpty())
+                qCDebug(lcApp).noquote() << formatLogLine(host->url(), LogInfo);
+            return host;
+        }
+    }
     return nullptr;
 }
 
 QString AppGlobal::getCurrentNetworkHostHost() const
 {
-    return QString();
+    const NetworkHostItem* host = currentNetworkHost();
+    return host ? host->url() : QString();
 }
 
 // ---- message windows -------------------------------------------------------

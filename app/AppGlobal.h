@@ -14,6 +14,7 @@
 class LNHttpRequest;
 class LNQuickWindow;
 class MainDBContext;
+class SchoolNetworkListResult;
 
 class AppGlobal : public QObject
 {
@@ -94,6 +95,9 @@ public:
 
     // The first checked host, or null.
     NetworkHostItem* currentNetworkHost() const;
+    // The continuation of loadNetworkHost(): replaces the host list and checks
+    // the saved "VideoHost", else the first host.
+    void applyNetworkHostList(const SchoolNetworkListResult& result);
     // Registers an outstanding request under `key`, replacing an earlier one.
     void addRequest(const QString& key, LNHttpRequest* request);
 

@@ -85,6 +85,8 @@ bool AppStartup::checkRunningInstance(int argc, const char* const* argv, QSettin
         if (restartReason.isEmpty() || restartReason != kRestartAfterGraphicsSwitch)
             return true;
         qCInfo(lcApp) << "restart after graphics-mode switch while the old instance ends";
+        // Hold the lock as soon as the old instance lets go, so a later plain start is refused.
+        LNPlatform::takeOverInstanceLock(InstanceLockName);
     }
 
     bool ok = false;

@@ -7,6 +7,7 @@
 #include "video/MediaStandIns.h"
 #include "video/QYTVLCVideoPlayer.h"
 #include "video/QYTVideoPlayer.h"
+#include "webapi/WebApiMetaTypes.h"
 #include "windows/WndMsgDialog.h"
 
 #include <QQmlEngine>
@@ -25,6 +26,9 @@ QObject* provideGlobal(QQmlEngine*, QJSEngine*)
 
 void registerQmlTypes()
 {
+    // Item classes of the web API: known by name to LNJson and readable as lists in QML.
+    WebApiMetaTypes::registerAll();
+
     qmlRegisterSingletonType<AppGlobal>(kUri, 1, 0, "LNGlobal", provideGlobal);
     qmlRegisterUncreatableType<UserInfo>(kUri, 1, 0, "UserInfo", QStringLiteral("read LNGlobal.userInfo"));
     qmlRegisterUncreatableType<NetworkHostItem>(

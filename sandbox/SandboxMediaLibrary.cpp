@@ -246,9 +246,25 @@ bool SandboxMediaLibrary::generate(const QString& name, bool, QString* error)
         ok = video(QStringLiteral("640x360"), 6, 1900, QStringLiteral("青砚堂 示例视频 1.5M"));
     else if (name == QLatin1String("large.mp4"))
         ok = video(QStringLiteral("640x360"), 10, 8200, QStringLiteral("青砚堂 示例视频 10M"));
-    else if (name == QLatin1String("huge.mp4"))
-        ok = video(QStringLiteral("320x240"), 72, 30000, QStringLiteral("青砚堂 示例视频 256M"));
-    else if (name == QLatin1String("music.mp3"))
+    else if (name == QLatin1String("huge.mp4")) {
+        // 25 copies of the 10 MiB video joined without re-encoding: a valid
+        // ~256 MiB file in a few seconds of disk I/O.
+        const QString list = m_folder + QStringLiteral("/.huge-list.txt");
+        QFile listFile(list);
+        if (listFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            for (int i = 0; i < 25; ++i)
+                listFile.write("file 'large.mp4'\n");
+            listFile.close();
+            ok = runFfmpeg({ QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"),
+                               QStringLiteral("0"), QStringLiteral("-i"), list, QStringLiteral("-c"),
+                               QStringLiteral("copy"), QStringLiteral("-movflags"), QStringLiteral("+faststart"),
+                               QStringLiteral("-f"), QStringLiteral("mp4") },
+                temp, error);
+            QFile::remove(list);
+        } else {
+            *error = QStringLiteral("cannot write %1").arg(list);
+        }
+    } else if (name == QLatin1String("music.mp3"))
         ok = runFfmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                            QStringLiteral("sine=f=523:d=8"), QStringLiteral("-c:a"), QStringLiteral("libmp3lame"),
                            QStringLiteral("-b:a"), QStringLiteral("64k"), QStringLiteral("-f"), QStringLiteral("mp3") },

@@ -20,9 +20,24 @@ WebApiBase::WebApiBase(QObject* parent)
     : WebApiBase(nullptr, parent)
 { }
 
+namespace {
+// Set only by tests (setBaseUrlForTests); empty in the program.
+QString& testBaseUrl()
+{
+    static QString url;
+    return url;
+}
+} // namespace
+
 QString WebApiBase::baseUrl()
 {
-    return QStringLiteral(XW_API_BASE_URL);
+    const QString& overridden = testBaseUrl();
+    return overridden.isEmpty() ? QStringLiteral(XW_API_BASE_URL) : overridden;
+}
+
+void WebApiBase::setBaseUrlForTests(const QString& url)
+{
+    testBaseUrl() = url;
 }
 
 QString WebApiBase::apiUrl(const QString& prefix, const QString& path)
@@ -37,7 +52,8 @@ QString WebApiBase::tokenFor(const QString& explicitToken)
     const UserInfo* user = AppGlobal::instance()->userInfo();
     if (!user || user->token().isEmpty())
         return QString();
-    qCDebug(lcWebApi) << "token from the signed-in user:" << user->token();
+    // The token is a credential: the debug output names where it came from, never its value.
+    qCDebug(lcWebApi) << "token from the signed-in user, length" << user->token().size();
     return user->token();
 }
 

@@ -41,6 +41,10 @@ public:
 
     // The API server's base URL ("http://...", ending in "/").
     static QString baseUrl();
+    // Test seam: services built after this call use `url` (an in-process test
+    // server) instead of the configured base URL; an empty url restores it.
+    // Not for production code: the base URL is fixed at configure time.
+    static void setBaseUrlForTests(const QString& url);
     // "%1%2" with the base URL and the prefix, followed by the path.
     static QString apiUrl(const QString& prefix, const QString& path);
 

@@ -5,7 +5,9 @@
 #include "app/AppGlobal.h"
 #include "tests/support/TestHttpServer.h"
 
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -50,6 +52,7 @@ private slots:
     void init();
     void cleanup();
 
+    void oneClientOnTheApplicationThread();
     void postMultipartSendsHeadersAndPartsInKeyOrder();
     void postMultipartWithoutParts();
     void postBodyTypes_data();
@@ -58,6 +61,7 @@ private slots:
     void getAcceptModes_data();
     void getAcceptModes();
     void emptyUrlSendsNothing();
+    void postLogsItsUrl();
     void idsAre32HexDigits();
     void continuationOnceThenRequestAndReplyGone();
     void failuresStillCallOnce_data();
@@ -89,6 +93,31 @@ void TestLNHttpClient::cleanup()
     AppGlobal::instance()->removeRequest(QString(), 0, true);
     delete m_server;
     m_server = nullptr;
+}
+
+void TestLNHttpClient::oneClientOnTheApplicationThread()
+{
+    QList<LNHttpClient*> seen;
+    QMutex lock;
+    QList<QThread*> threads;
+    for (int i = 0; i < 4; ++i) {
+        threads.append(QThread::create([&]() {
+            LNHttpClient* client = LNHttpClient::instance();
+            QMutexLocker locker(&lock);
+            seen.append(client);
+        }));
+    }
+    for (QThread* thread : threads)
+        thread->start();
+    for (QThread* thread : threads) {
+        QVERIFY(thread->wait(30000));
+        delete thread;
+    }
+    LNHttpClient* client = LNHttpClient::instance();
+    QCOMPARE(seen.count(client), 4);
+    QCOMPARE(client->thread(), QCoreApplication::instance()->thread());
+    QCOMPARE(client->manager()->thread(), QCoreApplication::instance()->thread());
+    QVERIFY(client->manager()->cookieJar());
 }
 
 void TestLNHttpClient::postMultipartSendsHeadersAndPartsInKeyOrder()
@@ -218,6 +247,32 @@ void TestLNHttpClient::emptyUrlSendsNothing()
     QTRY_COMPARE(m_server->requests.size(), 1);
     QCoreApplication::processEvents();
     QVERIFY(m_calls.calls.isEmpty());
+}
+
+namespace {
+QStringList s_messages;
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    s_messages.append(text);
+}
+} // namespace
+
+void TestLNHttpClient::postLogsItsUrl()
+{
+    s_messages.clear();
+    const QString postUrl = m_server->url("logged/post");
+    const QString getUrl = m_server->url("logged/get");
+    LNJsonParam param;
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    LNHttpClient::instance()->post(postUrl, &param, nullptr, m_calls.callback(), 3);
+    LNHttpClient::instance()->get(getUrl, nullptr, m_calls.callback(), 2);
+    qInstallMessageHandler(previous);
+    QTRY_COMPARE(m_calls.calls.size(), 2);
+
+    const QRegularExpression line(
+        QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\]----Info-- %1$").arg(QRegularExpression::escape(postUrl)));
+    QCOMPARE(s_messages.filter(line).size(), 1);
+    QVERIFY(s_messages.filter(getUrl).isEmpty());
 }
 
 void TestLNHttpClient::idsAre32HexDigits()

@@ -1,0 +1,29 @@
+#include "webapi/MaterialListResult.h"
+
+#include "webapi/WebApiRead.h"
+
+MaterialListResult::MaterialListResult(QNetworkReply* reply, QObject* parent)
+    : LNJsonResult(parent)
+{
+    deserialize(reply);
+}
+
+void MaterialListResult::deserializeContinue()
+{
+    m_lstItems.clear();
+    QJsonArray array;
+    if (!WebApiRead::arrayData(data(), "MaterialListResult", &array))
+        return;
+    m_lstItems.reserve(array.size());
+    for (const QJsonValue& element : qAsConst(array)) {
+        const QJsonObject obj = element.toObject();
+        Record record;
+        record.vid = WebApiRead::text(obj, QStringLiteral("vid"));
+        record.vname = WebApiRead::text(obj, QStringLiteral("vname"));
+        record.grade_table_name = WebApiRead::text(obj, QStringLiteral("grade_table_name"));
+        record.course_table_name = WebApiRead::text(obj, QStringLiteral("course_table_name"));
+        record.audio_show = WebApiRead::text(obj, QStringLiteral("audio_show"));
+        record.is_qianbi = WebApiRead::text(obj, QStringLiteral("is_qianbi"));
+        m_lstItems.append(record);
+    }
+}

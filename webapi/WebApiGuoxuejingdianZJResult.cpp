@@ -1,0 +1,44 @@
+#include "webapi/WebApiGuoxuejingdianZJResult.h"
+
+#include "webapi/WebApiRead.h"
+
+WebApiGuoxuejingdianZJResult::WebApiGuoxuejingdianZJResult(QNetworkReply* reply, QObject* parent)
+    : LNJsonResult(parent)
+{
+    deserialize(reply);
+}
+
+WebApiGuoxuejingdianZJResult::~WebApiGuoxuejingdianZJResult()
+{
+    qDeleteAll(m_lstItems);
+}
+
+QList<WebApiGuoxuejingdianZJListItem*> WebApiGuoxuejingdianZJResult::takeItems()
+{
+    QList<WebApiGuoxuejingdianZJListItem*> items;
+    items.swap(m_lstItems);
+    return items;
+}
+
+void WebApiGuoxuejingdianZJResult::deserializeContinue()
+{
+    qDeleteAll(m_lstItems);
+    m_lstItems.clear();
+    QJsonArray array;
+    if (!WebApiRead::arrayData(data(), "WebApiGuoxuejingdianZJResult", &array))
+        return;
+    m_lstItems.reserve(array.size());
+    for (const QJsonValue& element : qAsConst(array)) {
+        const QJsonObject obj = element.toObject();
+        auto* item = new WebApiGuoxuejingdianZJListItem;
+        item->setId(WebApiRead::integer(obj, QStringLiteral("id")));
+        item->setTitle(WebApiRead::text(obj, QStringLiteral("title")));
+        item->setClassType(WebApiRead::integer(obj, QStringLiteral("class_type")));
+        item->setVideoUrl(WebApiRead::text(obj, QStringLiteral("video_url")));
+        item->setSort(WebApiRead::integer(obj, QStringLiteral("sort")));
+        item->setIsTop(obj.value(QStringLiteral("is_top")).toString() == QLatin1String("1"));
+        item->setLikeNum(WebApiRead::integer(obj, QStringLiteral("like_num")));
+        item->setViewNum(WebApiRead::integer(obj, QStringLiteral("view_num")));
+        m_lstItems.append(item);
+    }
+}

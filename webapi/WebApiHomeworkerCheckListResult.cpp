@@ -1,0 +1,49 @@
+#include "webapi/WebApiHomeworkerCheckListResult.h"
+
+#include "webapi/WebApiRead.h"
+
+WebApiHomeworkerCheckListResult::WebApiHomeworkerCheckListResult(QNetworkReply* reply, QObject* parent)
+    : LNJsonResult(parent)
+{
+    deserialize(reply);
+}
+
+void WebApiHomeworkerCheckListResult::deserializeContinue()
+{
+    static const char* const kClass = "WebApiHomeworkerCheckListResult";
+    m_lstItems.clear();
+    QJsonObject obj;
+    if (!WebApiRead::objectData(data(), kClass, &obj))
+        return;
+    m_nTotal = WebApiRead::integer(obj, QStringLiteral("total"));
+    m_strDomain = WebApiRead::text(obj, QStringLiteral("domain"));
+    if (!obj.contains(QStringLiteral("list"))) {
+        WebApiRead::logFault(kClass, WebApiRead::kNoList);
+        return;
+    }
+    QJsonArray array;
+    if (!WebApiRead::arrayData(obj.value(QStringLiteral("list")), kClass, &array, WebApiRead::kListEmpty))
+        return;
+    m_lstItems.reserve(array.size());
+    for (const QJsonValue& element : qAsConst(array)) {
+        const QJsonObject work = element.toObject();
+        Record record;
+        record.uid = WebApiRead::text(work, QStringLiteral("uid"));
+        record.nickname = WebApiRead::text(work, QStringLiteral("nickname"));
+        record.avatar = WebApiRead::text(work, QStringLiteral("avatar"));
+        record.star_rating = WebApiRead::text(work, QStringLiteral("star_rating"));
+        record.work_remark = WebApiRead::text(work, QStringLiteral("work_remark"));
+        record.back_time = WebApiRead::text(work, QStringLiteral("back_time"));
+        record.post_time = WebApiRead::text(work, QStringLiteral("post_time"));
+        const QJsonArray files = work.value(QStringLiteral("files")).toArray();
+        for (const QJsonValue& f : files) {
+            const QJsonObject fileObj = f.toObject();
+            File file;
+            file.id = WebApiRead::text(fileObj, QStringLiteral("id"));
+            file.fid = WebApiRead::text(fileObj, QStringLiteral("fid"));
+            file.path = WebApiRead::text(fileObj, QStringLiteral("path"));
+            record.files.append(file);
+        }
+        m_lstItems.append(record);
+    }
+}

@@ -1,0 +1,34 @@
+#include "webapi/WebApiKWFZResult.h"
+
+#include "webapi/WebApiRead.h"
+
+WebApiKWFZResult::WebApiKWFZResult(QNetworkReply* reply, QObject* parent)
+    : LNJsonResult(parent)
+{
+    deserialize(reply);
+}
+
+void WebApiKWFZResult::deserializeContinue()
+{
+    m_lstItems.clear();
+    QJsonArray array;
+    if (!WebApiRead::arrayData(data(), "WebApiKWFZResult", &array))
+        return;
+    m_lstItems.reserve(array.size());
+    for (const QJsonValue& element : qAsConst(array)) {
+        const QJsonObject obj = element.toObject();
+        Record r;
+        r.kwfz = WebApiRead::text(
+            obj, obj.contains(QStringLiteral("word")) ? QStringLiteral("word") : QStringLiteral("kwfz"));
+        r.number = WebApiRead::text(obj, QStringLiteral("number"));
+        r.kwbt = WebApiRead::text(obj, QStringLiteral("kwbt"));
+        r.jxsfz = WebApiRead::text(obj, QStringLiteral("jxsfz"));
+        r.fzjx = WebApiRead::text(obj, QStringLiteral("fzjx"));
+        r.is_swjz = WebApiRead::integer(obj, QStringLiteral("is_swjz"));
+        r.is_bishun = WebApiRead::integer(obj, QStringLiteral("is_bishun"));
+        r.is_fenbi = WebApiRead::integer(obj, QStringLiteral("is_fenbi"));
+        r.is_yingbi = WebApiRead::integer(obj, QStringLiteral("is_yingbi"));
+        r.ID = WebApiRead::text(obj, QStringLiteral("ID"));
+        m_lstItems.append(r);
+    }
+}

@@ -1,0 +1,42 @@
+#include "webapi/WebApiMingtieZTListResult.h"
+
+#include "webapi/WebApiRead.h"
+
+WebApiMingtieZTListResult::WebApiMingtieZTListResult(QNetworkReply* reply, QObject* parent)
+    : LNJsonResult(parent)
+{
+    deserialize(reply);
+}
+
+WebApiMingtieZTListResult::~WebApiMingtieZTListResult()
+{
+    qDeleteAll(m_lstItems);
+}
+
+QList<WebApiMingtieZTListItem*> WebApiMingtieZTListResult::takeItems()
+{
+    QList<WebApiMingtieZTListItem*> items;
+    items.swap(m_lstItems);
+    return items;
+}
+
+void WebApiMingtieZTListResult::deserializeContinue()
+{
+    qDeleteAll(m_lstItems);
+    m_lstItems.clear();
+    QJsonArray array;
+    if (!WebApiRead::arrayData(data(), "WebApiMingtieZTListResult", &array))
+        return;
+    m_lstItems.reserve(array.size());
+    for (const QJsonValue& element : qAsConst(array)) {
+        const QJsonObject obj = element.toObject();
+        auto* item = new WebApiMingtieZTListItem;
+        item->setTitle(WebApiRead::text(obj, QStringLiteral("title")));
+        item->setAuthor(WebApiRead::text(obj, QStringLiteral("author")));
+        item->setWork(WebApiRead::text(obj, QStringLiteral("work")));
+        item->setZuopin(WebApiRead::text(obj, QStringLiteral("zuopin")));
+        item->setPath(WebApiRead::text(obj, QStringLiteral("path")));
+        item->setTotal(WebApiRead::integer(obj, QStringLiteral("total")));
+        m_lstItems.append(item);
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// One beginner course category.
+class WebApiNewChujiCategoryItem : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString id READ id WRITE setId NOTIFY idChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString sort READ sort WRITE setSort NOTIFY sortChanged)
+    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)
+
+public:
+    Q_INVOKABLE explicit WebApiNewChujiCategoryItem(QObject* parent = nullptr);
+
+    QString id() const { return m_strId; }
+    QString title() const { return m_strTitle; }
+    QString sort() const { return m_strSort; }
+    QString code() const { return m_strCode; }
+
+    void setId(const QString& value);
+    void setTitle(const QString& value);
+    void setSort(const QString& value);
+    void setCode(const QString& value);
+
+signals:
+    void idChanged();
+    void titleChanged();
+    void sortChanged();
+    void codeChanged();
+
+private:
+    QString m_strId;
+    QString m_strTitle;
+    QString m_strSort;
+    QString m_strCode;
+};

@@ -1,0 +1,40 @@
+#include "webapi/WebApiShuowenjieziMLResult.h"
+
+#include "webapi/WebApiRead.h"
+
+WebApiShuowenjieziMLResult::WebApiShuowenjieziMLResult(QNetworkReply* reply, QObject* parent)
+    : LNJsonResult(parent)
+{
+    deserialize(reply);
+}
+
+WebApiShuowenjieziMLResult::~WebApiShuowenjieziMLResult()
+{
+    qDeleteAll(m_lstItems);
+}
+
+QList<WebApiShuowenjieziMLListItem*> WebApiShuowenjieziMLResult::takeItems()
+{
+    QList<WebApiShuowenjieziMLListItem*> items;
+    items.swap(m_lstItems);
+    return items;
+}
+
+void WebApiShuowenjieziMLResult::deserializeContinue()
+{
+    qDeleteAll(m_lstItems);
+    m_lstItems.clear();
+    QJsonArray array;
+    if (!WebApiRead::arrayData(data(), "WebApiShuowenjieziMLResult", &array))
+        return;
+    m_lstItems.reserve(array.size());
+    for (const QJsonValue& element : qAsConst(array)) {
+        const QJsonObject obj = element.toObject();
+        auto* item = new WebApiShuowenjieziMLListItem;
+        item->setId(WebApiRead::text(obj, QStringLiteral("id")));
+        item->setKwTitle(WebApiRead::text(obj, QStringLiteral("kw_title")));
+        item->setKwUrl(WebApiRead::text(obj, QStringLiteral("kw_url")));
+        item->setVideoPath(WebApiRead::text(obj, QStringLiteral("video_path")));
+        m_lstItems.append(item);
+    }
+}

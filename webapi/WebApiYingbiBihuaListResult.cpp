@@ -1,0 +1,43 @@
+#include "webapi/WebApiYingbiBihuaListResult.h"
+
+#include "webapi/WebApiRead.h"
+
+WebApiYingbiBihuaListResult::WebApiYingbiBihuaListResult(QNetworkReply* reply, QObject* parent)
+    : LNJsonResult(parent)
+{
+    deserialize(reply);
+}
+
+WebApiYingbiBihuaListResult::~WebApiYingbiBihuaListResult()
+{
+    qDeleteAll(m_lstItems);
+}
+
+QList<WebApiYingbiBihuaListItem*> WebApiYingbiBihuaListResult::takeItems()
+{
+    QList<WebApiYingbiBihuaListItem*> items;
+    items.swap(m_lstItems);
+    return items;
+}
+
+void WebApiYingbiBihuaListResult::deserializeContinue()
+{
+    qDeleteAll(m_lstItems);
+    m_lstItems.clear();
+    QJsonArray array;
+    if (!WebApiRead::arrayData(data(), "WebApiYingbiBihuaListResult", &array))
+        return;
+    m_lstItems.reserve(array.size());
+    for (const QJsonValue& element : qAsConst(array)) {
+        const QJsonObject obj = element.toObject();
+        auto* item = new WebApiYingbiBihuaListItem;
+        item->setCatalogname(WebApiRead::text(obj, QStringLiteral("catalogname")));
+        item->setMedianame(WebApiRead::text(obj, QStringLiteral("medianame")));
+        item->setPaths(WebApiRead::text(obj, QStringLiteral("paths")));
+        item->setFilename(WebApiRead::text(obj, QStringLiteral("filename")));
+        item->setXttz(WebApiRead::text(obj, QStringLiteral("xttz")));
+        item->setBhjj(WebApiRead::text(obj, QStringLiteral("bhjj")));
+        item->setBhjjfilename(WebApiRead::text(obj, QStringLiteral("bhjjfilename")));
+        m_lstItems.append(item);
+    }
+}
