@@ -191,9 +191,18 @@ private slots:
         QCOMPARE(config("LoginName"), b64(phone));
         QCOMPARE(config("LoginPWD"), remember ? b64(password) : QString());
 
-        // the next login window shows the remembered login
+        // the next start reads the remembered login from the settings and shows it
         closeAllWindows();
+        UserInfo nextStart;
+        AppGlobal::instance()->fillUserInfo(&nextStart);
+        QCOMPARE(nextStart.loginName(), phone);
+        QCOMPARE(nextStart.loginPWD(), remember ? password : QString());
+        QCOMPARE(nextStart.rememberPWD(), remember);
+        user->setLoginName(nextStart.loginName());
+        user->setLoginPWD(nextStart.loginPWD());
+        user->setRememberPWD(nextStart.rememberPWD());
         init();
+        QCOMPARE(field(QStringLiteral("chkRemember"))->property("checked").toBool(), remember);
         QCOMPARE(field(QStringLiteral("txtName"))->property("text").toString(), phone);
         QCOMPARE(field(QStringLiteral("txtPassword"))->property("text").toString(), remember ? password : QString());
     }
