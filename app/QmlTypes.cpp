@@ -11,6 +11,7 @@
 #include "windows/WndLogin.h"
 #include "windows/WndMsgDialog.h"
 #include "windows/WndSplash.h"
+#include "windows/WndVideoCacheSetting.h"
 
 #include <QQmlEngine>
 #include <QtQml>
@@ -45,6 +46,7 @@ void registerQmlTypes()
     qmlRegisterType<WndSplash>(kUri, 1, 0, "CWndSplash");
     qmlRegisterType<WndLogin>(kUri, 1, 0, "CWndLogin");
     qmlRegisterType<WndMsgDialog>(kUri, 1, 0, "CWndMsgDialog");
+    qmlRegisterType<WndVideoCacheSetting>(kUri, 1, 0, "CWndVideoCacheSetting");
     qmlRegisterType<LNStringLengthValidator>(kUri, 1, 0, "LNStringLengthValidator");
     qmlRegisterType<LNFullScreenItemWrap>(kUri, 1, 0, "LNFullScreenItemWrap");
     qmlRegisterType<LNQuickWindow>(kUri, 1, 0, "LNWindow"); // attached LNWindow.hitTestVisible

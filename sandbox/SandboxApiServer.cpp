@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <QUrlQuery>
 #include <httplib.h>
 #include <thread>
 
@@ -37,10 +38,16 @@ SandboxApiServer::SandboxApiServer(SandboxAccounts& accounts, SandboxFaults& fau
     , m_faults(faults)
     , m_server(new httplib::Server)
 {
+    // With a content reader the handler sees bodies the library would refuse
+    // before routing, such as a multipart body with no parts (calls without fields).
     m_server->Post(R"(/(pc/v1|pc/v2|api/v1)/(.+))",
-        [this](const httplib::Request& req, httplib::Response& res) { handleApi(req, res); });
-    m_server->Post(
-        R"(/__admin/(.+))", [this](const httplib::Request& req, httplib::Response& res) { handleAdmin(req, res); });
+        [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+            handleApi(req, res, formFields(req, res, reader));
+        });
+    m_server->Post(R"(/__admin/(.+))",
+        [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+            handleAdmin(req, res, formFields(req, res, reader));
+        });
     m_server->set_error_handler([](const httplib::Request& req, httplib::Response& res) {
         if (res.status == 404 && res.body.empty()) {
             SandboxReply reply = SandboxReply::fail(404, QStringLiteral("接口不存在"));
@@ -80,13 +87,38 @@ void SandboxApiServer::stop()
     m_server->stop();
 }
 
-QMap<QString, QString> SandboxApiServer::formFields(const httplib::Request& req)
+QMap<QString, QString> SandboxApiServer::formFields(
+    const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader)
 {
     QMap<QString, QString> fields;
     for (const auto& p : req.params)
         fields.insert(QString::fromStdString(p.first), QString::fromStdString(p.second));
-    for (const auto& f : req.files)
-        fields.insert(QString::fromStdString(f.first), QString::fromStdString(f.second.content));
+    if (req.is_multipart_form_data()) {
+        std::vector<std::pair<std::string, std::string>> parts;
+        const bool complete = reader(
+            [&parts](const httplib::MultipartFormData& header) {
+                parts.emplace_back(header.name, std::string());
+                return true;
+            },
+            [&parts](const char* data, size_t length) {
+                if (!parts.empty())
+                    parts.back().second.append(data, length);
+                return true;
+            });
+        if (!complete && parts.empty())
+            res.status = -1; // an empty form: no fields, not an error
+        for (const auto& part : parts)
+            fields.insert(QString::fromStdString(part.first), QString::fromStdString(part.second));
+    } else {
+        std::string body;
+        reader([&body](const char* data, size_t length) {
+            body.append(data, length);
+            return true;
+        });
+        const QUrlQuery query(QString::fromStdString(body));
+        for (const auto& item : query.queryItems(QUrl::FullyDecoded))
+            fields.insert(item.first, item.second);
+    }
     return fields;
 }
 
@@ -100,13 +132,14 @@ QByteArray SandboxApiServer::envelope(const SandboxReply& reply)
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-void SandboxApiServer::handleApi(const httplib::Request& req, httplib::Response& res)
+void SandboxApiServer::handleApi(
+    const httplib::Request& req, httplib::Response& res, const QMap<QString, QString>& fields)
 {
     const QString prefix = QString::fromStdString(req.matches[1].str()) + QLatin1Char('/');
     const QString endpoint = QString::fromStdString(req.matches[2].str());
     SandboxCall call;
     call.endpoint = endpoint;
-    call.fields = formFields(req);
+    call.fields = fields;
     const QString logHead = QStringLiteral("POST /%1%2 %3").arg(prefix, endpoint, describeFields(call.fields));
 
     const SandboxFaults::Fault fault = m_faults.lookup(endpoint);
@@ -168,10 +201,10 @@ void SandboxApiServer::handleApi(const httplib::Request& req, httplib::Response&
     SandboxLog::line(logHead + QStringLiteral(" -> %1 %2").arg(reply.code).arg(reply.msg));
 }
 
-void SandboxApiServer::handleAdmin(const httplib::Request& req, httplib::Response& res)
+void SandboxApiServer::handleAdmin(
+    const httplib::Request& req, httplib::Response& res, const QMap<QString, QString>& fields)
 {
     const QString name = QString::fromStdString(req.matches[1].str());
-    const QMap<QString, QString> fields = formFields(req);
     SandboxReply reply;
     auto it = m_admin.constFind(name);
     if (it == m_admin.constEnd()) {

@@ -10,6 +10,7 @@ namespace httplib {
 class Server;
 struct Request;
 struct Response;
+class ContentReader;
 }
 class SandboxAccounts;
 class SandboxFaults;
@@ -45,9 +46,10 @@ private:
         Auth auth;
         Handler handler;
     };
-    void handleApi(const httplib::Request& req, httplib::Response& res);
-    void handleAdmin(const httplib::Request& req, httplib::Response& res);
-    static QMap<QString, QString> formFields(const httplib::Request& req);
+    void handleApi(const httplib::Request& req, httplib::Response& res, const QMap<QString, QString>& fields);
+    void handleAdmin(const httplib::Request& req, httplib::Response& res, const QMap<QString, QString>& fields);
+    static QMap<QString, QString> formFields(
+        const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader);
     static QByteArray envelope(const SandboxReply& reply);
 
     SandboxAccounts& m_accounts;

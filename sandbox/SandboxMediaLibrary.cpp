@@ -15,6 +15,9 @@
 
 namespace {
 
+// The update package that "offschool/version" offers.
+constexpr const char* kPackagePath = "/ruda_data/common/update/qyclient_2.0.8.zip";
+
 struct Spec
 {
     const char* key;
@@ -399,7 +402,7 @@ const SandboxMediaLibrary::File* SandboxMediaLibrary::resolve(const QString& pat
     if (lower.endsWith(QLatin1String(".swf")))
         return file("flash");
     if (lower.endsWith(QLatin1String(".zip")))
-        return file("package");
+        return path == QLatin1String(kPackagePath) ? file("package") : nullptr; // only the offered package exists
     if (lower.endsWith(QLatin1String(".png")))
         return file("icon");
     if (lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg"))) {

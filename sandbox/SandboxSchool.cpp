@@ -31,7 +31,7 @@ bool SandboxSchool::setUpdateMode(const QString& mode)
 
 QString SandboxSchool::packagePath()
 {
-    return QStringLiteral("/ruda_data/common/update/qyclient_2.0.8.zip");
+    return QStringLiteral("/ruda_data/common/update/qyclient_2.0.8.zip"); // served by the video host
 }
 
 QJsonObject SandboxSchool::versionRecord() const

@@ -1,6 +1,6 @@
 #include "webapi/WebApiClass.h"
 
-#include "LNTools/LNJsonParam.h"
+#include "webapi/WebApiForm.h"
 
 WebApiClass::WebApiClass(QObject* owner, QObject* parent)
     : WebApiBase(owner, parent)
@@ -22,74 +22,56 @@ LNHttpRequest* WebApiClass::createClass(const CreateClassParams* params, const L
 {
     if (!params)
         return nullptr;
-    LNJsonParam param;
-    insertToken(param, params->token);
-    insertPlatform(param, params->platform, QStringLiteral("1"));
-    param.insert(QStringLiteral("nickname"), params->nickname);
-    param.insert(QStringLiteral("banji_name"), params->banji_name);
-    return postParam(m_strCreateClassUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(*params, QStringLiteral("1"))
+        .add(QStringLiteral("nickname"), params->nickname)
+        .add(QStringLiteral("banji_name"), params->banji_name)
+        .post(this, m_strCreateClassUrl, callback);
 }
 
 LNHttpRequest* WebApiClass::getClassCount(const QString& platform, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    return postParam(m_strClassCountUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform).post(this, m_strClassCountUrl, callback);
 }
 
 LNHttpRequest* WebApiClass::getClassList(int platform, int type, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertInt(param, QStringLiteral("platform"), platform);
-    insertInt(param, QStringLiteral("type"), type);
-    return postParam(m_strClassListUrl, param, callback);
+    // This call's platform is an int; as decimal text it is never empty.
+    return WebApiForm::tokenAndPlatform(QString::number(platform))
+        .addInt(QStringLiteral("type"), type)
+        .post(this, m_strClassListUrl, callback);
 }
 
 LNHttpRequest* WebApiClass::getClassMemberCount(const QString& platform, int bid, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform, QStringLiteral("1"));
-    insertInt(param, QStringLiteral("bid"), bid);
-    return postParam(m_strClassMemberCountUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform, QStringLiteral("1"))
+        .addInt(QStringLiteral("bid"), bid)
+        .post(this, m_strClassMemberCountUrl, callback);
 }
 
 LNHttpRequest* WebApiClass::getGradeList(const QString& platform, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    return postParam(m_strGradeListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform).post(this, m_strGradeListUrl, callback);
 }
 
 LNHttpRequest* WebApiClass::getInternalClassList(const QString& platform, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    return postParam(m_strInternalClassListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform).post(this, m_strInternalClassListUrl, callback);
 }
 
 LNHttpRequest* WebApiClass::getClassMemberList(const ClassMemberListParams* params, const LNHttpCallback& callback)
 {
     if (!params)
         return nullptr;
-    LNJsonParam param;
-    insertToken(param, params->token);
-    insertPlatform(param, params->platform, QStringLiteral("1"));
-    param.insert(QStringLiteral("bid"), params->bid);
-    param.insert(QStringLiteral("page"), params->page);
-    param.insert(QStringLiteral("page_size"), params->page_size);
-    return postParam(m_strClassMemberListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(*params, QStringLiteral("1"))
+        .add(QStringLiteral("bid"), params->bid)
+        .add(QStringLiteral("page"), params->page)
+        .add(QStringLiteral("page_size"), params->page_size)
+        .post(this, m_strClassMemberListUrl, callback);
 }
 
 LNHttpRequest* WebApiClass::deleteClass(const QString& platform, int bid, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    insertInt(param, QStringLiteral("bid"), bid);
-    return postParam(m_strDeleteClassUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform)
+        .addInt(QStringLiteral("bid"), bid)
+        .post(this, m_strDeleteClassUrl, callback);
 }

@@ -1,6 +1,6 @@
 #include "webapi/WebApiCommon.h"
 
-#include "LNTools/LNJsonParam.h"
+#include "webapi/WebApiForm.h"
 
 WebApiCommon::WebApiCommon(QObject* owner, QObject* parent)
     : WebApiBase(owner, parent)
@@ -20,63 +20,46 @@ WebApiCommon::WebApiCommon(QObject* parent)
 LNHttpRequest* WebApiCommon::getChujiCategory(
     const QString& platform, const QString& type, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    param.insert(QStringLiteral("type"), type);
-    return postParam(m_strGetChujiCategoryUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform)
+        .add(QStringLiteral("type"), type)
+        .post(this, m_strGetChujiCategoryUrl, callback);
 }
 
 LNHttpRequest* WebApiCommon::getChujiCategoryInfo(
     const QString& platform, const QString& cateId, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    param.insert(QStringLiteral("cate_id"), cateId);
-    return postParam(m_strGetChujiCategoryInfoUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform)
+        .add(QStringLiteral("cate_id"), cateId)
+        .post(this, m_strGetChujiCategoryInfoUrl, callback);
 }
 
 LNHttpRequest* WebApiCommon::getPrimaryCategory(const QString& platform, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    return postParam(m_strGetPrimaryCategoryUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform).post(this, m_strGetPrimaryCategoryUrl, callback);
 }
 
 LNHttpRequest* WebApiCommon::getPrimaryCategoryInfo(
     const QString& platform, const QString& cateId, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    param.insert(QStringLiteral("cate_id"), cateId);
-    return postParam(m_strGetPrimaryCategoryInfoUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform)
+        .add(QStringLiteral("cate_id"), cateId)
+        .post(this, m_strGetPrimaryCategoryInfoUrl, callback);
 }
 
 LNHttpRequest* WebApiCommon::getXingkaiCategory(const QString& platform, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    return postParam(m_strGetXingkaiCategoryUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform).post(this, m_strGetXingkaiCategoryUrl, callback);
 }
 
 LNHttpRequest* WebApiCommon::getXingkaiCategoryInfo(
     const QString& platform, const QString& cateId, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    param.insert(QStringLiteral("cate_id"), cateId);
-    return postParam(m_strGetXingkaiCategoryInfoUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform)
+        .add(QStringLiteral("cate_id"), cateId)
+        .post(this, m_strGetXingkaiCategoryInfoUrl, callback);
 }
 
 LNHttpRequest* WebApiCommon::getQimengList(const QString& platform, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    return postParam(m_strGetQimengListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform).post(this, m_strGetQimengListUrl, callback);
 }

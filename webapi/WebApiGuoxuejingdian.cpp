@@ -1,6 +1,6 @@
 #include "webapi/WebApiGuoxuejingdian.h"
 
-#include "LNTools/LNJsonParam.h"
+#include "webapi/WebApiForm.h"
 
 WebApiGuoxuejingdian::WebApiGuoxuejingdian(QObject* owner, QObject* parent)
     : WebApiBase(owner, parent)
@@ -17,37 +17,28 @@ WebApiGuoxuejingdian::WebApiGuoxuejingdian(QObject* parent)
 
 LNHttpRequest* WebApiGuoxuejingdian::getGuoxueList(const QString& platform, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    return postParam(m_strGetGuoxueListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform).post(this, m_strGetGuoxueListUrl, callback);
 }
 
 LNHttpRequest* WebApiGuoxuejingdian::getGuoxueCatalogList(
     int guoxueId, const QString& platform, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertInt(param, QStringLiteral("guoxue_id"), guoxueId);
-    insertToken(param);
-    insertPlatform(param, platform);
-    return postParam(m_strGetGuoxueCatalogListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform)
+        .addInt(QStringLiteral("guoxue_id"), guoxueId)
+        .post(this, m_strGetGuoxueCatalogListUrl, callback);
 }
 
 LNHttpRequest* WebApiGuoxuejingdian::getGuoxueOffschoolCatalogList(int guoxueId, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertInt(param, QStringLiteral("guoxue_id"), guoxueId);
-    insertToken(param);
-    param.insert(QStringLiteral("platform"), QStringLiteral("2"));
-    return postParam(m_strGetGuoxueOffschoolCatalogListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(QStringLiteral("2"))
+        .addInt(QStringLiteral("guoxue_id"), guoxueId)
+        .post(this, m_strGetGuoxueOffschoolCatalogListUrl, callback);
 }
 
 LNHttpRequest* WebApiGuoxuejingdian::getGuoxueSentenceList(int guoxueId, int classType, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertInt(param, QStringLiteral("guoxue_id"), guoxueId);
-    insertInt(param, QStringLiteral("class_type"), classType);
-    insertToken(param);
-    param.insert(QStringLiteral("platform"), QStringLiteral("2"));
-    return postParam(m_strGetGuoxueSentenceListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(QStringLiteral("2"))
+        .addInt(QStringLiteral("guoxue_id"), guoxueId)
+        .addInt(QStringLiteral("class_type"), classType)
+        .post(this, m_strGetGuoxueSentenceListUrl, callback);
 }

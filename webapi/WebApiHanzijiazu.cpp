@@ -1,6 +1,6 @@
 #include "webapi/WebApiHanzijiazu.h"
 
-#include "LNTools/LNJsonParam.h"
+#include "webapi/WebApiForm.h"
 
 WebApiHanzijiazu::WebApiHanzijiazu(QObject* owner, QObject* parent)
     : WebApiBase(owner, parent)
@@ -14,17 +14,12 @@ WebApiHanzijiazu::WebApiHanzijiazu(QObject* parent)
 
 LNHttpRequest* WebApiHanzijiazu::getTvClass(const QString& platform, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    return postParam(m_strGetTvClassUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform).post(this, m_strGetTvClassUrl, callback);
 }
 
 LNHttpRequest* WebApiHanzijiazu::getTvClassInfo(const QString& platform, int tvType, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    insertInt(param, QStringLiteral("tv_type"), tvType);
-    return postParam(m_strGetTvClassInfoUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform)
+        .addInt(QStringLiteral("tv_type"), tvType)
+        .post(this, m_strGetTvClassInfoUrl, callback);
 }

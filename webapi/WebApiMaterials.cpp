@@ -1,6 +1,6 @@
 #include "webapi/WebApiMaterials.h"
 
-#include "LNTools/LNJsonParam.h"
+#include "webapi/WebApiForm.h"
 
 WebApiMaterials::WebApiMaterials(QObject* owner, QObject* parent)
     : WebApiBase(owner, parent)
@@ -24,43 +24,36 @@ WebApiMaterials::WebApiMaterials(QObject* parent)
 
 LNHttpRequest* WebApiMaterials::getMaterialList(const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    return postParam(m_strGetMaterialListUrl, param, callback);
+    return WebApiForm().post(this, m_strGetMaterialListUrl, callback);
 }
 
 LNHttpRequest* WebApiMaterials::getLessonAudio(const LessonAudioParams* params, const LNHttpCallback& callback)
 {
     if (!params)
         return nullptr;
-    LNJsonParam param;
-    insertToken(param, params->token);
-    insertPlatform(param, params->platform, QStringLiteral("1"));
-    param.insert(QStringLiteral("lesson_code"), params->lesson_code);
-    param.insert(QStringLiteral("material_id"), params->material_id);
-    return postParam(m_strGetLessonAudioUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(*params, QStringLiteral("1"))
+        .add(QStringLiteral("lesson_code"), params->lesson_code)
+        .add(QStringLiteral("material_id"), params->material_id)
+        .post(this, m_strGetLessonAudioUrl, callback);
 }
 
 LNHttpRequest* WebApiMaterials::getCharacterEnjoy(const CharacterParams* params, const LNHttpCallback& callback)
 {
     if (!params)
         return nullptr;
-    LNJsonParam param;
-    insertToken(param, params->token);
-    insertPlatform(param, params->platform, QStringLiteral("1"));
-    param.insert(QStringLiteral("character"), params->character);
-    return postParam(m_strGetCharacterEnjoyUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(*params, QStringLiteral("1"))
+        .add(QStringLiteral("character"), params->character)
+        .post(this, m_strGetCharacterEnjoyUrl, callback);
 }
 
 LNHttpRequest* WebApiMaterials::searchCharacter(const SearchCharacterParams* params, const LNHttpCallback& callback)
 {
     if (!params)
         return nullptr;
-    LNJsonParam param;
-    insertToken(param, params->token);
-    insertPlatform(param, params->platform, QStringLiteral("1"));
-    param.insert(QStringLiteral("character"), params->character);
-    param.insert(QStringLiteral("material_id"), params->material_id);
-    return postParam(m_strSearchCharacterUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(*params, QStringLiteral("1"))
+        .add(QStringLiteral("character"), params->character)
+        .add(QStringLiteral("material_id"), params->material_id)
+        .post(this, m_strSearchCharacterUrl, callback);
 }
 
 LNHttpRequest* WebApiMaterials::getCharacterSearchHistory(
@@ -68,75 +61,58 @@ LNHttpRequest* WebApiMaterials::getCharacterSearchHistory(
 {
     if (!params)
         return nullptr;
-    LNJsonParam param;
-    insertToken(param, params->token);
-    insertPlatform(param, params->platform, QStringLiteral("1"));
-    param.insert(QStringLiteral("material_id"), params->material_id);
-    return postParam(m_strGetCharacterSearchHistoryUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(*params, QStringLiteral("1"))
+        .add(QStringLiteral("material_id"), params->material_id)
+        .post(this, m_strGetCharacterSearchHistoryUrl, callback);
 }
 
 LNHttpRequest* WebApiMaterials::getJiegouList(const QString& lessonCode, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    param.insert(QStringLiteral("platform"), QStringLiteral("2"));
-    param.insert(QStringLiteral("lesson_code"), lessonCode);
-    return postParam(m_strGetJiegouListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(QStringLiteral("2"))
+        .add(QStringLiteral("lesson_code"), lessonCode)
+        .post(this, m_strGetJiegouListUrl, callback);
 }
 
 LNHttpRequest* WebApiMaterials::getShengziList(
     const QString& lessonCode, const QString& jiegouCode, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    param.insert(QStringLiteral("platform"), QStringLiteral("2"));
-    param.insert(QStringLiteral("lesson_code"), lessonCode);
-    param.insert(QStringLiteral("jiegou_code"), jiegouCode);
-    return postParam(m_strGetShengziListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(QStringLiteral("2"))
+        .add(QStringLiteral("lesson_code"), lessonCode)
+        .add(QStringLiteral("jiegou_code"), jiegouCode)
+        .post(this, m_strGetShengziListUrl, callback);
 }
 
 LNHttpRequest* WebApiMaterials::getYingbiHighCate(int yingbiId, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    param.insert(QStringLiteral("platform"), QStringLiteral("2"));
-    insertInt(param, QStringLiteral("yingbi_id"), yingbiId);
-    return postParam(m_strGetYingbiHighCateUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(QStringLiteral("2"))
+        .addInt(QStringLiteral("yingbi_id"), yingbiId)
+        .post(this, m_strGetYingbiHighCateUrl, callback);
 }
 
 LNHttpRequest* WebApiMaterials::getYingbiMiddleCateInfo(const QString& fanziCode, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    param.insert(QStringLiteral("platform"), QStringLiteral("2"));
-    param.insert(QStringLiteral("fanzi_code"), fanziCode);
-    return postParam(m_strGetYingbiMiddleCateInfoUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(QStringLiteral("2"))
+        .add(QStringLiteral("fanzi_code"), fanziCode)
+        .post(this, m_strGetYingbiMiddleCateInfoUrl, callback);
 }
 
 LNHttpRequest* WebApiMaterials::getYingbiHighCateInfo(const QString& fanziCode, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    param.insert(QStringLiteral("platform"), QStringLiteral("2"));
-    param.insert(QStringLiteral("fanzi_code"), fanziCode);
-    return postParam(m_strGetYingbiHighCateInfoUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(QStringLiteral("2"))
+        .add(QStringLiteral("fanzi_code"), fanziCode)
+        .post(this, m_strGetYingbiHighCateInfoUrl, callback);
 }
 
 LNHttpRequest* WebApiMaterials::getYingbiFanziList(const QString& fanziCode, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    param.insert(QStringLiteral("platform"), QStringLiteral("2"));
-    param.insert(QStringLiteral("fanzi_code"), fanziCode);
-    return postParam(m_strGetYingbiFanziListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(QStringLiteral("2"))
+        .add(QStringLiteral("fanzi_code"), fanziCode)
+        .post(this, m_strGetYingbiFanziListUrl, callback);
 }
 
 LNHttpRequest* WebApiMaterials::softExit(const SoftExitParams* params, const LNHttpCallback& callback)
 {
     if (!params)
         return nullptr;
-    LNJsonParam param;
-    insertToken(param, params->token);
-    insertPlatform(param, params->platform, QStringLiteral("2"));
-    return postParam(m_strSoftExitUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(*params, QStringLiteral("2")).post(this, m_strSoftExitUrl, callback);
 }

@@ -1,6 +1,6 @@
 #include "webapi/WebApiMingtie.h"
 
-#include "LNTools/LNJsonParam.h"
+#include "webapi/WebApiForm.h"
 
 WebApiMingtie::WebApiMingtie(QObject* owner, QObject* parent)
     : WebApiBase(owner, parent)
@@ -14,9 +14,7 @@ WebApiMingtie::WebApiMingtie(QObject* parent)
 LNHttpRequest* WebApiMingtie::getZuopinList(
     const QString& token, const QString& platform, const QString& zitiCode, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param, token);
-    insertPlatform(param, platform);
-    param.insert(QStringLiteral("ziti_code"), zitiCode);
-    return postParam(m_strGetZuopinListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform, QString(), token)
+        .add(QStringLiteral("ziti_code"), zitiCode)
+        .post(this, m_strGetZuopinListUrl, callback);
 }

@@ -1,6 +1,6 @@
 #include "webapi/WebApiSchool.h"
 
-#include "LNTools/LNJsonParam.h"
+#include "webapi/WebApiForm.h"
 
 WebApiSchool::WebApiSchool(QObject* owner, QObject* parent)
     : WebApiBase(owner, parent)
@@ -18,48 +18,36 @@ WebApiSchool::WebApiSchool(QObject* parent)
 
 LNHttpRequest* WebApiSchool::getNetworkList(const QString& platform, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    return postParam(m_strGetNetworkListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform).post(this, m_strGetNetworkListUrl, callback);
 }
 
 LNHttpRequest* WebApiSchool::checkVersion(const QString& versionCode, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    param.insert(QStringLiteral("version_code"), versionCode);
-    return postParam(m_strCheckVersionUrl, param, callback);
+    return WebApiForm().add(QStringLiteral("version_code"), versionCode).post(this, m_strCheckVersionUrl, callback);
 }
 
 LNHttpRequest* WebApiSchool::getSchoolVersion(const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    return postParam(m_strGetSchoolVersionUrl, param, callback);
+    return WebApiForm().post(this, m_strGetSchoolVersionUrl, callback);
 }
 
 LNHttpRequest* WebApiSchool::checkQianbi(const QString& platform, const QString& uuid, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    param.insert(QStringLiteral("uuid"), uuid);
-    return postParam(m_strCheckQianbiUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform)
+        .add(QStringLiteral("uuid"), uuid)
+        .post(this, m_strCheckQianbiUrl, callback);
 }
 
 LNHttpRequest* WebApiSchool::sendFeed(const QString& platform, const QString& content, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    param.insert(QStringLiteral("content"), content);
-    return postParam(m_strSendFeedUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform)
+        .add(QStringLiteral("content"), content)
+        .post(this, m_strSendFeedUrl, callback);
 }
 
 LNHttpRequest* WebApiSchool::reportLog(const QString& platform, const QString& content, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    param.insert(QStringLiteral("content"), content);
-    return postParam(m_strReportLogUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform)
+        .add(QStringLiteral("content"), content)
+        .post(this, m_strReportLogUrl, callback);
 }

@@ -1,6 +1,6 @@
 #include "webapi/WebApiShuowenjiezi.h"
 
-#include "LNTools/LNJsonParam.h"
+#include "webapi/WebApiForm.h"
 
 WebApiShuowenjiezi::WebApiShuowenjiezi(QObject* owner, QObject* parent)
     : WebApiBase(owner, parent)
@@ -14,17 +14,12 @@ WebApiShuowenjiezi::WebApiShuowenjiezi(QObject* parent)
 
 LNHttpRequest* WebApiShuowenjiezi::getShuowenjieziList(const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    param.insert(QStringLiteral("platform"), QStringLiteral("2"));
-    return postParam(m_strGetShuowenjieziListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(QStringLiteral("2")).post(this, m_strGetShuowenjieziListUrl, callback);
 }
 
 LNHttpRequest* WebApiShuowenjiezi::getShuowenjieziFanziList(const QString& lessonCode, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    param.insert(QStringLiteral("platform"), QStringLiteral("2"));
-    param.insert(QStringLiteral("lesson_code"), lessonCode);
-    return postParam(m_strGetShuowenjieziFanziListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(QStringLiteral("2"))
+        .add(QStringLiteral("lesson_code"), lessonCode)
+        .post(this, m_strGetShuowenjieziFanziListUrl, callback);
 }

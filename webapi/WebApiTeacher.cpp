@@ -1,6 +1,6 @@
 #include "webapi/WebApiTeacher.h"
 
-#include "LNTools/LNJsonParam.h"
+#include "webapi/WebApiForm.h"
 
 WebApiTeacher::WebApiTeacher(QObject* owner, QObject* parent)
     : WebApiBase(owner, parent)
@@ -20,40 +20,34 @@ LNHttpRequest* WebApiTeacher::assignHomework(const AssignHomeworkParams* params,
 {
     if (!params)
         return nullptr;
-    LNJsonParam param;
-    insertToken(param, params->token);
-    insertPlatform(param, params->platform, QStringLiteral("1"));
-    param.insert(QStringLiteral("material_id"), params->material_id);
-    param.insert(QStringLiteral("bid"), params->bid);
-    param.insert(QStringLiteral("type"), params->type);
-    param.insert(QStringLiteral("title"), params->title);
-    param.insert(QStringLiteral("remark"), params->remark);
-    param.insert(QStringLiteral("lesson_code"), params->lesson_code);
-    param.insert(QStringLiteral("start_time"), params->start_time);
-    param.insert(QStringLiteral("end_time"), params->end_time);
-    return postParam(m_strAssignUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(*params, QStringLiteral("1"))
+        .add(QStringLiteral("material_id"), params->material_id)
+        .add(QStringLiteral("bid"), params->bid)
+        .add(QStringLiteral("type"), params->type)
+        .add(QStringLiteral("title"), params->title)
+        .add(QStringLiteral("remark"), params->remark)
+        .add(QStringLiteral("lesson_code"), params->lesson_code)
+        .add(QStringLiteral("start_time"), params->start_time)
+        .add(QStringLiteral("end_time"), params->end_time)
+        .post(this, m_strAssignUrl, callback);
 }
 
 LNHttpRequest* WebApiTeacher::deleteHomework(const QString& platform, int workId, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    insertInt(param, QStringLiteral("work_id"), workId);
-    return postParam(m_strDeleteUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform)
+        .addInt(QStringLiteral("work_id"), workId)
+        .post(this, m_strDeleteUrl, callback);
 }
 
 LNHttpRequest* WebApiTeacher::getHomeworkList(const HomeworkListParams* params, const LNHttpCallback& callback)
 {
     if (!params)
         return nullptr;
-    LNJsonParam param;
-    insertToken(param, params->token);
-    insertPlatform(param, params->platform, QStringLiteral("1"));
-    param.insert(QStringLiteral("bid"), params->bid);
-    param.insert(QStringLiteral("page"), params->page);
-    param.insert(QStringLiteral("page_size"), params->page_size);
-    return postParam(m_strListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(*params, QStringLiteral("1"))
+        .add(QStringLiteral("bid"), params->bid)
+        .add(QStringLiteral("page"), params->page)
+        .add(QStringLiteral("page_size"), params->page_size)
+        .post(this, m_strListUrl, callback);
 }
 
 LNHttpRequest* WebApiTeacher::getHomeworkCheckList(
@@ -61,36 +55,30 @@ LNHttpRequest* WebApiTeacher::getHomeworkCheckList(
 {
     if (!params)
         return nullptr;
-    LNJsonParam param;
-    insertToken(param, params->token);
-    insertPlatform(param, params->platform, QStringLiteral("1"));
-    param.insert(QStringLiteral("work_id"), params->work_id);
-    param.insert(QStringLiteral("page"), params->page);
-    param.insert(QStringLiteral("page_size"), params->page_size);
-    return postParam(m_strCheckUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(*params, QStringLiteral("1"))
+        .add(QStringLiteral("work_id"), params->work_id)
+        .add(QStringLiteral("page"), params->page)
+        .add(QStringLiteral("page_size"), params->page_size)
+        .post(this, m_strCheckUrl, callback);
 }
 
 LNHttpRequest* WebApiTeacher::remarkHomework(const RemarkHomeworkParams* params, const LNHttpCallback& callback)
 {
     if (!params)
         return nullptr;
-    LNJsonParam param;
-    insertToken(param, params->token);
-    insertPlatform(param, params->platform, QStringLiteral("1"));
-    param.insert(QStringLiteral("work_id"), params->work_id);
-    param.insert(QStringLiteral("sid"), params->sid);
-    param.insert(QStringLiteral("remark"), params->remark);
-    param.insert(QStringLiteral("star"), params->star);
-    return postParam(m_strRemarkUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(*params, QStringLiteral("1"))
+        .add(QStringLiteral("work_id"), params->work_id)
+        .add(QStringLiteral("sid"), params->sid)
+        .add(QStringLiteral("remark"), params->remark)
+        .add(QStringLiteral("star"), params->star)
+        .post(this, m_strRemarkUrl, callback);
 }
 
 LNHttpRequest* WebApiTeacher::getStudentHomeworkDetail(
     const QString& platform, int workId, int sid, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform, QStringLiteral("1"));
-    insertInt(param, QStringLiteral("work_id"), workId);
-    insertInt(param, QStringLiteral("sid"), sid);
-    return postParam(m_strDetailUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform, QStringLiteral("1"))
+        .addInt(QStringLiteral("work_id"), workId)
+        .addInt(QStringLiteral("sid"), sid)
+        .post(this, m_strDetailUrl, callback);
 }

@@ -1,6 +1,6 @@
 #include "webapi/WebApiYingbiBihua.h"
 
-#include "LNTools/LNJsonParam.h"
+#include "webapi/WebApiForm.h"
 
 WebApiYingbiBihua::WebApiYingbiBihua(QObject* owner, QObject* parent)
     : WebApiBase(owner, parent)
@@ -15,19 +15,15 @@ WebApiYingbiBihua::WebApiYingbiBihua(QObject* parent)
 LNHttpRequest* WebApiYingbiBihua::getJbbh(
     const QString& platform, const QString& bihuaCode, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    param.insert(QStringLiteral("bihua_code"), bihuaCode);
-    return postParam(m_strGetJbbhUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform)
+        .add(QStringLiteral("bihua_code"), bihuaCode)
+        .post(this, m_strGetJbbhUrl, callback);
 }
 
 LNHttpRequest* WebApiYingbiBihua::getFhbh(
     const QString& platform, const QString& bihuaCode, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    param.insert(QStringLiteral("bihua_code"), bihuaCode);
-    return postParam(m_strGetFhbhUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform)
+        .add(QStringLiteral("bihua_code"), bihuaCode)
+        .post(this, m_strGetFhbhUrl, callback);
 }

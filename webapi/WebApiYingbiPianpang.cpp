@@ -1,6 +1,6 @@
 #include "webapi/WebApiYingbiPianpang.h"
 
-#include "LNTools/LNJsonParam.h"
+#include "webapi/WebApiForm.h"
 
 WebApiYingbiPianpang::WebApiYingbiPianpang(QObject* owner, QObject* parent)
     : WebApiBase(owner, parent)
@@ -14,9 +14,7 @@ WebApiYingbiPianpang::WebApiYingbiPianpang(QObject* parent)
 LNHttpRequest* WebApiYingbiPianpang::getPianpangList(
     const QString& token, const QString& platform, const QString& pianpangCode, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param, token);
-    insertPlatform(param, platform);
-    param.insert(QStringLiteral("pianpang_code"), pianpangCode);
-    return postParam(m_strGetPianpangListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform, QString(), token)
+        .add(QStringLiteral("pianpang_code"), pianpangCode)
+        .post(this, m_strGetPianpangListUrl, callback);
 }

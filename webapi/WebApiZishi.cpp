@@ -1,6 +1,6 @@
 #include "webapi/WebApiZishi.h"
 
-#include "LNTools/LNJsonParam.h"
+#include "webapi/WebApiForm.h"
 
 WebApiZishi::WebApiZishi(QObject* owner, QObject* parent)
     : WebApiBase(owner, parent)
@@ -15,28 +15,21 @@ WebApiZishi::WebApiZishi(QObject* parent)
 
 LNHttpRequest* WebApiZishi::getZishiList(const QString& platform, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    return postParam(m_strGetZishiListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform).post(this, m_strGetZishiListUrl, callback);
 }
 
 LNHttpRequest* WebApiZishi::getZishiCatalogList(
     const QString& platform, const QString& zishiCode, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    param.insert(QStringLiteral("zishi_code"), zishiCode);
-    return postParam(m_strGetZishiCatalogListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform)
+        .add(QStringLiteral("zishi_code"), zishiCode)
+        .post(this, m_strGetZishiCatalogListUrl, callback);
 }
 
 LNHttpRequest* WebApiZishi::getZishiSectionList(
     const QString& platform, const QString& subZishiCode, const LNHttpCallback& callback)
 {
-    LNJsonParam param;
-    insertToken(param);
-    insertPlatform(param, platform);
-    param.insert(QStringLiteral("sub_zishi_code"), subZishiCode);
-    return postParam(m_strGetZishiSectionListUrl, param, callback);
+    return WebApiForm::tokenAndPlatform(platform)
+        .add(QStringLiteral("sub_zishi_code"), subZishiCode)
+        .post(this, m_strGetZishiSectionListUrl, callback);
 }

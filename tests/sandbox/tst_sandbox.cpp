@@ -457,6 +457,18 @@ private slots:
             QCOMPARE(checkKeys(rec.toObject(), keys), QString());
     }
 
+    void callsWithoutFields()
+    {
+        // A multipart body with no parts at all, as the catalogue and school-version calls send it.
+        const auto r = m_sandbox.post(QStringLiteral("pc/v1/material/list"), {});
+        QCOMPARE(r.httpStatus, 200);
+        QCOMPARE(code(r), 200);
+        QVERIFY(!data(r).toArray().isEmpty());
+        QCOMPARE(code(m_sandbox.post(QStringLiteral("pc/v1/school/version"), {})), 200);
+        // Token calls still need their token.
+        QCOMPARE(code(m_sandbox.post(QStringLiteral("pc/v1/class/list"), {})), 401);
+    }
+
     void mediaUrlsInContentAreServed()
     {
         // Every http URL in a few content replies answers on the video host.
@@ -778,6 +790,7 @@ private slots:
     {
         QCOMPARE(m_sandbox.media("GET", QStringLiteral("/etc/passwd")).httpStatus, 404);
         QCOMPARE(m_sandbox.media("GET", QStringLiteral("/ruda_data/common/readme.txt")).httpStatus, 404);
+        QCOMPARE(m_sandbox.media("GET", QStringLiteral("/ruda_data/common/update/missing.zip")).httpStatus, 404);
     }
 };
 
