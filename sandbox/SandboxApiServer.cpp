@@ -38,6 +38,11 @@ SandboxApiServer::SandboxApiServer(SandboxAccounts& accounts, SandboxFaults& fau
     , m_faults(faults)
     , m_server(new httplib::Server)
 {
+    // Idle keep-alive connections hold a worker each: a client with a few
+    // connections per host plus a video player would otherwise queue behind them.
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(32); };
+    m_server->set_keep_alive_timeout(3);
+    m_server->set_tcp_nodelay(true); // replies go out in pieces; no waiting for delayed ACKs
     // With a content reader the handler sees bodies the library would refuse
     // before routing, such as a multipart body with no parts (calls without fields).
     m_server->Post(R"(/(pc/v1|pc/v2|api/v1)/(.+))",

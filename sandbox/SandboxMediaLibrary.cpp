@@ -347,7 +347,7 @@ bool SandboxMediaLibrary::prepare(bool hugeVideo, QString* error)
         specs.append(kHuge);
     {
         QLockFile lock(m_folder + QStringLiteral("/generate.lock"));
-        lock.setStaleLockTime(0);
+        lock.setStaleLockTime(10 * 60 * 1000); // a lock of a process that died is taken over
         if (!lock.lock()) {
             *error = QStringLiteral("cannot lock %1").arg(m_folder);
             return false;

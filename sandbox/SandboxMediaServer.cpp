@@ -11,6 +11,11 @@ SandboxMediaServer::SandboxMediaServer(const SandboxMediaLibrary& library)
     : m_library(library)
     , m_server(new httplib::Server)
 {
+    // Idle keep-alive connections hold a worker each: a client with a few
+    // connections per host plus a video player would otherwise queue behind them.
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(32); };
+    m_server->set_keep_alive_timeout(3);
+    m_server->set_tcp_nodelay(true); // replies go out in pieces; no waiting for delayed ACKs
     m_server->Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
         const QString path = QString::fromStdString(req.path);
         QString query;
