@@ -8,7 +8,9 @@
 #include "video/QYTVLCVideoPlayer.h"
 #include "video/QYTVideoPlayer.h"
 #include "webapi/WebApiMetaTypes.h"
+#include "windows/WndLogin.h"
 #include "windows/WndMsgDialog.h"
+#include "windows/WndSplash.h"
 #include "windows/WndVideoCacheSetting.h"
 
 #include <QQmlEngine>
@@ -41,6 +43,8 @@ void registerQmlTypes()
     MediaStandIns::registerIfMissing(); // QtAV 1.7 and VLCQt 1.1 where the real modules are absent
 
     // ---- windows and helper types (one row each) ----
+    qmlRegisterType<WndSplash>(kUri, 1, 0, "CWndSplash");
+    qmlRegisterType<WndLogin>(kUri, 1, 0, "CWndLogin");
     qmlRegisterType<WndMsgDialog>(kUri, 1, 0, "CWndMsgDialog");
     qmlRegisterType<WndVideoCacheSetting>(kUri, 1, 0, "CWndVideoCacheSetting");
     qmlRegisterType<LNStringLengthValidator>(kUri, 1, 0, "LNStringLengthValidator");

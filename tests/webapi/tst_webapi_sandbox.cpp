@@ -208,11 +208,11 @@ void TestWebApiSandbox::contentCalls_data()
                                                    << countItems<WebApiGuoxuejingdianMLResult>() << 1;
     QTest::newRow("getPrimaryCategory") << SandboxCall([=](QObject* o, CB cb) {
         return (new WebApiCommon(o, o))->getPrimaryCategory(two, cb);
-    }) << mapped<WebApiKaishuCategory>(QString(), [](WebApiKaishuCategory* c) { return int(c->list().size()); })
+    }) << mapped<WebApiNewChujiCategory>(QString(), [](WebApiNewChujiCategory* c) { return int(c->list().size()); })
                                         << 1;
     QTest::newRow("getChujiCategory") << SandboxCall([=](QObject* o, CB cb) {
         return (new WebApiCommon(o, o))->getChujiCategory(two, QStringLiteral("1"), cb);
-    }) << mapped<WebApiNewChujiCategory>(QString(), [](WebApiNewChujiCategory* c) { return int(c->list().size()); })
+    }) << mapped<WebApiKaishuCategory>(QString(), [](WebApiKaishuCategory* c) { return int(c->list().size()); })
                                       << 1;
     QTest::newRow("getQimengList") << SandboxCall([=](QObject* o, CB cb) {
         return (new WebApiCommon(o, o))->getQimengList(two, cb);

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QTimer>
 #include <QtTest>
 
 #include "LNTools/LNQuickWindow.h"
@@ -72,5 +73,46 @@ inline int distinctColours(const QImage& image)
             colours.insert(image.pixel(x, y));
     return colours.size();
 }
+
+// Answers the next message dialog that appears by clicking one of its buttons.
+// It polls instead of waiting, so that it also works while a blocking message
+// box runs its own event loop further down the stack.
+class DialogAnswerer : public QObject
+{
+public:
+    explicit DialogAnswerer(QObject* parent = nullptr) : QObject(parent)
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this]() { poll(); });
+    }
+    void answer(const QString& button = QStringLiteral("btnOK"))
+    {
+        m_button = button;
+        m_text.clear();
+        m_answered = false;
+        m_timer.start();
+    }
+    bool answered() const { return m_answered; }
+    QString text() const { return m_text; }
+
+private:
+    void poll()
+    {
+        for (QWindow* w : QGuiApplication::topLevelWindows()) {
+            if (!w->inherits("WndMsgDialog") || !w->isExposed())
+                continue;
+            auto* dlg = static_cast<QQuickWindow*>(w);
+            m_text = dlg->property("info").toString();
+            m_timer.stop();
+            m_answered = click(dlg, m_button);
+            return;
+        }
+    }
+
+    QTimer m_timer;
+    QString m_button;
+    QString m_text;
+    bool m_answered = false;
+};
 
 } // namespace UiTest

@@ -5,6 +5,7 @@
 
 #include "UiTestSupport.h"
 #include "app/AppGlobal.h"
+#include "app/AppStartup.h"
 #include "app/MainDBContext.h"
 #include "app/QmlTypes.h"
 #include "tests/sandbox/SandboxProcess.h"
@@ -56,18 +57,6 @@ class TstLogin : public QObject
 
     int requests(const char* endpoint) { return sandbox.output().count(endpoint); }
 
-    // Clicks OK on the next message dialog and hands back its text.
-    void answerNextDialog(QString* text)
-    {
-        QTimer::singleShot(0, this, [this, text]() {
-            WndMsgDialog* dlg = nullptr;
-            if (!QTest::qWaitFor([&]() { return (dlg = findWindow<WndMsgDialog>()) != nullptr; }, 10000))
-                return;
-            (void)QTest::qWaitForWindowExposed(dlg);
-            *text = dlg->info();
-            click(dlg, QStringLiteral("btnOK"));
-        });
-    }
 
     void closeAllWindows()
     {
@@ -87,6 +76,9 @@ private slots:
         QVERIFY(MainDBContext::databasePath().endsWith(QStringLiteral("/ZiRUziz.dat")));
         QCOMPARE(AppGlobal::instance()->init(), 0);
         registerQmlTypes();
+        // the program's fonts, so the screenshots look like the program
+        AppStartup::installFontSubstitutions();
+        QGuiApplication::setFont(AppStartup::applicationFont());
         QVERIFY2(sandbox.start(), qPrintable(sandbox.errorString()));
         WebApiBase::setBaseUrlForTests(sandbox.apiBaseUrl());
     }
@@ -143,10 +135,11 @@ private slots:
         const int before = requests("user/login");
         QVERIFY(setText(QStringLiteral("txtName"), name));
         QVERIFY(setText(QStringLiteral("txtPassword"), password));
-        QString shown;
-        answerNextDialog(&shown);
+        DialogAnswerer dialog;
+        dialog.answer();
         QVERIFY(press(QStringLiteral("btnLogin")));
-        QTRY_COMPARE(shown, message);
+        QTRY_VERIFY(dialog.answered());
+        QCOMPARE(dialog.text(), message);
         QCOMPARE(requests("user/login"), before);
     }
 
@@ -155,13 +148,13 @@ private slots:
         QVERIFY(setText(QStringLiteral("txtName"), QString::fromLatin1(SandboxProcess::kDemoTeacherPhone)));
         QVERIFY(setText(QStringLiteral("txtPassword"), QStringLiteral("wrong123")));
         QSignalSpy notify(wnd.data(), SIGNAL(stateNotify(int, int, QVariant)));
-        QString shown;
-        answerNextDialog(&shown);
+        DialogAnswerer dialog;
+        dialog.answer();
         QVERIFY(press(QStringLiteral("btnLogin")));
-        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.answered(), 20000);
         QCOMPARE(notify.count(), 1);
         QVERIFY(notify.at(0).at(1).toInt() != 200);
-        QCOMPARE(shown, notify.at(0).at(2).toString());
+        QCOMPARE(dialog.text(), notify.at(0).at(2).toString());
         QVERIFY(wnd && wnd->isVisible());
         QVERIFY(field(QStringLiteral("btnLogin"))->isEnabled());
     }
@@ -198,9 +191,18 @@ private slots:
         QCOMPARE(config("LoginName"), b64(phone));
         QCOMPARE(config("LoginPWD"), remember ? b64(password) : QString());
 
-        // the next login window shows the remembered login
+        // the next start reads the remembered login from the settings and shows it
         closeAllWindows();
+        UserInfo nextStart;
+        AppGlobal::instance()->fillUserInfo(&nextStart);
+        QCOMPARE(nextStart.loginName(), phone);
+        QCOMPARE(nextStart.loginPWD(), remember ? password : QString());
+        QCOMPARE(nextStart.rememberPWD(), remember);
+        user->setLoginName(nextStart.loginName());
+        user->setLoginPWD(nextStart.loginPWD());
+        user->setRememberPWD(nextStart.rememberPWD());
         init();
+        QCOMPARE(field(QStringLiteral("chkRemember"))->property("checked").toBool(), remember);
         QCOMPARE(field(QStringLiteral("txtName"))->property("text").toString(), phone);
         QCOMPARE(field(QStringLiteral("txtPassword"))->property("text").toString(), remember ? password : QString());
     }

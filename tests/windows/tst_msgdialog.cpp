@@ -4,6 +4,7 @@
 
 #include "UiTestSupport.h"
 #include "app/AppGlobal.h"
+#include "app/AppStartup.h"
 #include "app/QmlTypes.h"
 #include "windows/WndMsgDialog.h"
 
@@ -36,6 +37,9 @@ private slots:
     {
         app = AppGlobal::instance();
         registerQmlTypes();
+        // the program's fonts, so the screenshots look like the program
+        AppStartup::installFontSubstitutions();
+        QGuiApplication::setFont(AppStartup::applicationFont());
     }
 
     void cleanup()

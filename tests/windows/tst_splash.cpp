@@ -7,6 +7,7 @@
 #include "LNTools/LNLogger.h"
 #include "UiTestSupport.h"
 #include "app/AppGlobal.h"
+#include "app/AppStartup.h"
 #include "app/MainDBContext.h"
 #include "app/QmlTypes.h"
 #include "tests/sandbox/SandboxProcess.h"
@@ -45,18 +46,6 @@ class TstSplash : public QObject
         return offer && offer->isVisible();
     }
 
-    // Clicks the OK button of the next message dialog; returns its text.
-    void answerNextDialog(QString* text)
-    {
-        QTimer::singleShot(0, this, [this, text]() {
-            WndMsgDialog* dlg = nullptr;
-            if (!QTest::qWaitFor([&]() { return (dlg = findWindow<WndMsgDialog>()) != nullptr; }, 10000))
-                return;
-            (void)QTest::qWaitForWindowExposed(dlg);
-            *text = dlg->info();
-            click(dlg, QStringLiteral("btnOK"));
-        });
-    }
 
     void closeAllWindows()
     {
@@ -77,6 +66,9 @@ private slots:
         QVERIFY2(MainDBContext::openDatabase(&error), qPrintable(error));
         QCOMPARE(AppGlobal::instance()->init(), 0);
         registerQmlTypes();
+        // the program's fonts, so the screenshots look like the program
+        AppStartup::installFontSubstitutions();
+        QGuiApplication::setFont(AppStartup::applicationFont());
         QVERIFY2(sandbox.start(), qPrintable(sandbox.errorString()));
         WebApiBase::setBaseUrlForTests(sandbox.apiBaseUrl());
     }
@@ -169,19 +161,21 @@ private slots:
         QVERIFY(splash);
         QPointer<WndSplash> guard(splash);
         QTRY_VERIFY_WITH_TIMEOUT(offerShown(splash), 20000);
-        splash->setUpdateUrl(sandbox.mediaBaseUrl() + QStringLiteral("ruda_data/common/update/missing.zip"));
+        // the API port serves no files: the GET fails with 404
+        splash->setUpdateUrl(sandbox.apiBaseUrl() + QStringLiteral("ruda_data/common/update/missing.zip"));
         QSignalSpy notify(splash, SIGNAL(stateNotify(int, int, QVariant)));
-        QString shown;
-        answerNextDialog(&shown);
+        DialogAnswerer dialog;
+        dialog.answer();
         QVERIFY(click(splash, QStringLiteral("btnUpdateYes")));
-        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.answered(), 20000);
         QCOMPARE(notify.count(), 1); // the error is reported once
         QCOMPARE(notify.at(0).at(0).toInt(), int(WndSplash::NS_UpdateDownload));
         QCOMPARE(notify.at(0).at(1).toInt(), 3);
-        QCOMPARE(shown, notify.at(0).at(2).toString());
+        QCOMPARE(dialog.text(), notify.at(0).at(2).toString());
         QTRY_VERIFY(guard.isNull()); // the splash closes after the message
     }
 
+    // Last: the updater start ends the event loops of this process for good.
     void successfulDownloadWritesThePackageAndStartsTheUpdater()
     {
         // a stand-in updater beside the test: it leaves a mark when started
@@ -197,6 +191,9 @@ private slots:
         WndSplash* splash = openSplash();
         QVERIFY(splash);
         QTRY_VERIFY_WITH_TIMEOUT(offerShown(splash), 20000);
+        // the package as the video host serves it, fetched before the updater start
+        const SandboxProcess::Reply package = sandbox.media("GET", QUrl(splash->updateUrl()).path());
+        QVERIFY(!package.body.isEmpty());
         QSignalSpy notify(splash, SIGNAL(stateNotify(int, int, QVariant)));
         QSignalSpy progress(splash, SIGNAL(dlpChanged()));
         QVERIFY(click(splash, QStringLiteral("btnUpdateYes")));
@@ -206,8 +203,6 @@ private slots:
         QCOMPARE(notify.at(0).at(1).toInt(), 200);
         QVERIFY(progress.count() > 0);
 
-        const SandboxProcess::Reply package = sandbox.media("GET", QUrl(splash->updateUrl()).path());
-        QVERIFY(!package.body.isEmpty());
         QFile zip(appDir + QStringLiteral("/temp.zip"));
         QVERIFY(zip.open(QIODevice::ReadOnly));
         QCOMPARE(zip.readAll(), package.body);

@@ -1,0 +1,204 @@
+#include "windows/WndSplash.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include "LNTools/LNHttpClient.h"
+#include "LNTools/LNHttpRequest.h"
+#include "LNTools/LNLogCategories.h"
+#include "LNTools/platform/LNPlatform.h"
+#include "app/AppGlobal.h"
+#include "webapi/WAPIUpdateCheckResult.h"
+#include "webapi/WebApiSchool.h"
+
+namespace {
+const char* const kLoginUrl = "qrc:/Windows/WndLogin.qml";
+}
+
+WndSplash::WndSplash(QWindow* parent)
+    : LNQuickWindow(false, parent)
+    , m_pApp(AppGlobal::instance())
+{
+    connect(m_pApp, &AppGlobal::networkInvalid, this, &WndSplash::onNetworkInvalid);
+}
+
+WndSplash::~WndSplash()
+{
+    disconnect(m_pApp, nullptr, this, nullptr);
+    if (m_pUpdateReply) {
+        m_pUpdateReply->disconnect(this);
+        m_pUpdateReply->abort();
+        delete m_pUpdateReply;
+    }
+}
+
+void WndSplash::setUpdateTotal(int v)
+{
+    if (m_nUpdateTotal == v)
+        return;
+    m_nUpdateTotal = v;
+    emit dlpChanged();
+}
+
+void WndSplash::setWrited(int v)
+{
+    if (m_nWrited == v)
+        return;
+    m_nWrited = v;
+    emit dlpChanged();
+}
+
+void WndSplash::trace(const QString& line)
+{
+    m_pApp->log(line, AppGlobal::LogInfo, true, true);
+}
+
+void WndSplash::checkUpdate()
+{
+    auto* api = new WebApiSchool(this, this);
+    const QString version = QString::number(static_cast<qint64>(m_pApp->appVersionNumber()));
+    LNHttpRequest* request = api->checkVersion(version, [](QObject* owner, QNetworkReply* reply) {
+        auto* self = qobject_cast<WndSplash*>(owner);
+        if (!self)
+            return;
+        WAPIUpdateCheckResult result(reply);
+        if (result.code() == 200 && result.version_code() > self->m_pApp->appVersionNumber()) {
+            self->m_strUpdateUrl = result.url();
+            self->m_strUpdateDetail = result.content();
+            self->m_bIsForceUpdate = result.is_force() == 1;
+            self->m_strUpdateVer = result.version();
+            emit self->stateNotify(NS_UpdateFound, 200);
+            return;
+        }
+        // a failed check counts as "no newer version"
+        self->continueStartup();
+    });
+    if (request)
+        api->setParent(request);
+    else {
+        api->deleteLater();
+        continueStartup();
+    }
+}
+
+void WndSplash::continueStartup()
+{
+    emit stateNotify(NS_StartupDone, -1);
+}
+
+void WndSplash::initNetwork()
+{
+    trace(QStringLiteral("initNetwork 1"));
+    if (!m_connHosts)
+        m_connHosts = connect(m_pApp, &AppGlobal::networkHostsChanged, this, &WndSplash::onNetworkHostsChanged);
+    m_pApp->loadNetworkHost();
+}
+
+void WndSplash::onNetworkHostsChanged(int code, const QString& msg)
+{
+    if (code != 200) {
+        m_pApp->messageBox(this, msg, AppGlobal::AlertError, true);
+        QCoreApplication::exit(0);
+        return;
+    }
+    trace(QStringLiteral("initNetwork 2"));
+    disconnect(m_connHosts);
+    openLogin();
+}
+
+void WndSplash::onNetworkInvalid()
+{
+    m_pApp->messageBox(this, QStringLiteral("无网络联接，请稍候再试！"), AppGlobal::AlertError, true);
+    QCoreApplication::exit(0);
+}
+
+void WndSplash::openLogin()
+{
+    if (m_bLoginOpened)
+        return;
+    m_bLoginOpened = true;
+    trace(QStringLiteral("openLogin 1"));
+    // Open the next window before closing this one: closing the last visible
+    // window would end the program.
+    if (!LNQuickWindow::createWindow(QUrl(QString::fromLatin1(kLoginUrl)), nullptr, true))
+        qCWarning(lcWindow) << "login window did not open";
+    close();
+    trace(QStringLiteral("openLogin 2"));
+}
+
+void WndSplash::downloadUpdate()
+{
+    QNetworkAccessManager* manager = LNHttpClient::instance() ? LNHttpClient::instance()->manager() : nullptr;
+    if (!manager || m_strUpdateUrl.isEmpty()) {
+        emit stateNotify(NS_UpdateDownload, 1, QStringLiteral("无获取网络资源！"));
+        return;
+    }
+    if (m_pUpdateReply)
+        return; // already downloading
+
+    m_fileUpdate.setFileName(QStringLiteral("%1/temp.zip").arg(QCoreApplication::applicationDirPath()));
+    if (!m_fileUpdate.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        emit stateNotify(
+            NS_UpdateDownload, 2, QStringLiteral("无法创建更新文件，请确定有足够的磁盘空间进行更新操作！"));
+        return;
+    }
+    setWrited(0);
+    QNetworkRequest request { QUrl(m_strUpdateUrl) };
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_pUpdateReply = manager->get(request);
+    m_pUpdateReply->setParent(this);
+    connect(m_pUpdateReply, &QNetworkReply::downloadProgress, this, &WndSplash::updateDownloadProgress);
+    connect(m_pUpdateReply, &QNetworkReply::finished, this, &WndSplash::onDownloadFinished);
+}
+
+void WndSplash::writeAvailable()
+{
+    if (!m_pUpdateReply || !m_fileUpdate.isOpen())
+        return;
+    const QByteArray data = m_pUpdateReply->readAll();
+    if (data.isEmpty())
+        return;
+    const qint64 n = m_fileUpdate.write(data);
+    if (n > 0)
+        setWrited(m_nWrited + static_cast<int>(n));
+}
+
+void WndSplash::updateDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal)
+{
+    Q_UNUSED(bytesReceived)
+    if (bytesTotal > 0 && bytesTotal != m_nUpdateTotal)
+        setUpdateTotal(static_cast<int>(bytesTotal));
+    // an error is reported once, when the reply finishes
+    if (m_pUpdateReply && m_pUpdateReply->error() == QNetworkReply::NoError)
+        writeAvailable();
+}
+
+void WndSplash::onDownloadFinished()
+{
+    QNetworkReply* reply = m_pUpdateReply;
+    if (!reply)
+        return;
+    m_pUpdateReply = nullptr;
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        // the partly written "temp.zip" stays behind
+        m_fileUpdate.close();
+        qCWarning(lcWindow) << "update download failed:" << reply->errorString();
+        emit stateNotify(NS_UpdateDownload, 3, reply->errorString());
+        return;
+    }
+    m_pUpdateReply = reply;
+    writeAvailable();
+    m_pUpdateReply = nullptr;
+    m_fileUpdate.close();
+    emit stateNotify(NS_UpdateDownload, 200);
+}
+
+void WndSplash::startUpdate()
+{
+    QCoreApplication::exit(0);
+    if (!LNPlatform::startDetached("./updata.exe"))
+        qCWarning(lcWindow) << "cannot start ./updata.exe";
+}
