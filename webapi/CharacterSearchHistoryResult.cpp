@@ -11,15 +11,10 @@ CharacterSearchHistoryResult::CharacterSearchHistoryResult(QNetworkReply* reply,
 void CharacterSearchHistoryResult::deserializeContinue()
 {
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "CharacterSearchHistoryResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "CharacterSearchHistoryResult", &m_lstItems, [](const QJsonObject& obj) {
         Record record;
         record.vid = WebApiRead::text(obj, QStringLiteral("vid"));
         record.kwsz = WebApiRead::text(obj, QStringLiteral("kwsz"));
-        m_lstItems.append(record);
-    }
+        return record;
+    });
 }

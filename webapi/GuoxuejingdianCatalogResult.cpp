@@ -11,18 +11,13 @@ GuoxuejingdianCatalogResult::GuoxuejingdianCatalogResult(QNetworkReply* reply, Q
 void GuoxuejingdianCatalogResult::deserializeContinue()
 {
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "GuoxuejingdianCatalogResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "GuoxuejingdianCatalogResult", &m_lstItems, [](const QJsonObject& obj) {
         Record record;
         record.id = WebApiRead::integer(obj, QStringLiteral("id"));
         record.total = WebApiRead::text(obj, QStringLiteral("total"));
         record.outline = WebApiRead::text(obj, QStringLiteral("outline"));
         record.section = WebApiRead::text(obj, QStringLiteral("section"));
         record.path = WebApiRead::text(obj, QStringLiteral("path"));
-        m_lstItems.append(record);
-    }
+        return record;
+    });
 }

@@ -11,16 +11,11 @@ MaterialCatalogListResult::MaterialCatalogListResult(QNetworkReply* reply, QObje
 void MaterialCatalogListResult::deserializeContinue()
 {
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "MaterialCatalogListResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "MaterialCatalogListResult", &m_lstItems, [](const QJsonObject& obj) {
         Record record;
         record.grade_id = WebApiRead::text(obj, QStringLiteral("grade_id"));
         record.KEWEN = WebApiRead::text(obj, QStringLiteral("KEWEN"));
         record.KWURL = WebApiRead::text(obj, QStringLiteral("KWURL"));
-        m_lstItems.append(record);
-    }
+        return record;
+    });
 }

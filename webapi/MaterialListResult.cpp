@@ -11,12 +11,7 @@ MaterialListResult::MaterialListResult(QNetworkReply* reply, QObject* parent)
 void MaterialListResult::deserializeContinue()
 {
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "MaterialListResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "MaterialListResult", &m_lstItems, [](const QJsonObject& obj) {
         Record record;
         record.vid = WebApiRead::text(obj, QStringLiteral("vid"));
         record.vname = WebApiRead::text(obj, QStringLiteral("vname"));
@@ -24,6 +19,6 @@ void MaterialListResult::deserializeContinue()
         record.course_table_name = WebApiRead::text(obj, QStringLiteral("course_table_name"));
         record.audio_show = WebApiRead::text(obj, QStringLiteral("audio_show"));
         record.is_qianbi = WebApiRead::text(obj, QStringLiteral("is_qianbi"));
-        m_lstItems.append(record);
-    }
+        return record;
+    });
 }

@@ -11,15 +11,10 @@ SchoolNetworkListResult::SchoolNetworkListResult(QNetworkReply* reply, QObject* 
 void SchoolNetworkListResult::deserializeContinue()
 {
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "SchoolNetworkListResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "SchoolNetworkListResult", &m_lstItems, [](const QJsonObject& obj) {
         Record record;
         record.name = WebApiRead::text(obj, QStringLiteral("name"));
         record.url = WebApiRead::text(obj, QStringLiteral("url"));
-        m_lstItems.append(record);
-    }
+        return record;
+    });
 }

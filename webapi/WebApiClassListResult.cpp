@@ -11,12 +11,7 @@ WebApiClassListResult::WebApiClassListResult(QNetworkReply* reply, QObject* pare
 void WebApiClassListResult::deserializeContinue()
 {
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "WebApiClassListResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "WebApiClassListResult", &m_lstItems, [](const QJsonObject& obj) {
         Record record;
         record.bid = WebApiRead::text(obj, QStringLiteral("bid"));
         record.banji_code = WebApiRead::text(obj, QStringLiteral("banji_code"));
@@ -26,6 +21,6 @@ void WebApiClassListResult::deserializeContinue()
         record.school_code = WebApiRead::text(obj, QStringLiteral("school_code"));
         record.school_name = WebApiRead::text(obj, QStringLiteral("school_name"));
         record.count = WebApiRead::integer(obj, QStringLiteral("count"));
-        m_lstItems.append(record);
-    }
+        return record;
+    });
 }

@@ -11,15 +11,10 @@ WebApiGradeListResult::WebApiGradeListResult(QNetworkReply* reply, QObject* pare
 void WebApiGradeListResult::deserializeContinue()
 {
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "WebApiGradeListResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "WebApiGradeListResult", &m_lstItems, [](const QJsonObject& obj) {
         Record record;
         record.id = WebApiRead::text(obj, QStringLiteral("id"));
         record.grade_name = WebApiRead::text(obj, QStringLiteral("grade_name"));
-        m_lstItems.append(record);
-    }
+        return record;
+    });
 }

@@ -24,18 +24,13 @@ void WebApiGuoxuejingdianMLResult::deserializeContinue()
 {
     qDeleteAll(m_lstItems);
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "WebApiGuoxuejingdianMLResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "WebApiGuoxuejingdianMLResult", &m_lstItems, [](const QJsonObject& obj) {
         auto* item = new WebApiGuoxuejingdianMLListItem;
         item->setId(WebApiRead::integer(obj, QStringLiteral("id")));
         item->setType(WebApiRead::text(obj, QStringLiteral("type")));
         item->setName(WebApiRead::text(obj, QStringLiteral("name")));
         item->setSort(WebApiRead::integer(obj, QStringLiteral("sort")));
         item->setIsTop(obj.value(QStringLiteral("is_top")).toString() == QLatin1String("1"));
-        m_lstItems.append(item);
-    }
+        return item;
+    });
 }

@@ -24,12 +24,7 @@ void WebApiGuoxuejingdianZJResult::deserializeContinue()
 {
     qDeleteAll(m_lstItems);
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "WebApiGuoxuejingdianZJResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "WebApiGuoxuejingdianZJResult", &m_lstItems, [](const QJsonObject& obj) {
         auto* item = new WebApiGuoxuejingdianZJListItem;
         item->setId(WebApiRead::integer(obj, QStringLiteral("id")));
         item->setTitle(WebApiRead::text(obj, QStringLiteral("title")));
@@ -39,6 +34,6 @@ void WebApiGuoxuejingdianZJResult::deserializeContinue()
         item->setIsTop(obj.value(QStringLiteral("is_top")).toString() == QLatin1String("1"));
         item->setLikeNum(WebApiRead::integer(obj, QStringLiteral("like_num")));
         item->setViewNum(WebApiRead::integer(obj, QStringLiteral("view_num")));
-        m_lstItems.append(item);
-    }
+        return item;
+    });
 }

@@ -24,27 +24,26 @@ void WebApiHanzijiazuClassItemList::deserializeContinue()
 {
     qDeleteAll(m_lstItems);
     m_lstItems.clear();
-    QJsonArray array;
+    static const char* const kClass = "WebApiHanzijiazuClassItemList";
     if (!data().isObject()) {
-        WebApiRead::logFault("WebApiHanzijiazuClassItemList", WebApiRead::kFormatError);
+        WebApiRead::logFault(kClass, WebApiRead::kFormatError);
         return;
     }
-    if (!WebApiRead::arrayData(data().toObject().value(QStringLiteral("list")), "WebApiHanzijiazuClassItemList", &array,
-            WebApiRead::kEmptyFullStop))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
-        auto* item = new WebApiHanzijiazuClassItem;
-        item->setId(WebApiRead::text(obj, QStringLiteral("id")));
-        item->setClassType(WebApiRead::text(obj, QStringLiteral("class_type")));
-        item->setDirectoryType(WebApiRead::text(obj, QStringLiteral("directory_type")));
-        item->setDirectoryName(WebApiRead::text(obj, QStringLiteral("directory_name")));
-        item->setUrl(WebApiRead::text(obj, QStringLiteral("url")));
-        item->setCoverUrl(WebApiRead::text(obj, QStringLiteral("cover_url")));
-        item->setTitle(WebApiRead::text(obj, QStringLiteral("title")));
-        item->setSetName(WebApiRead::text(obj, QStringLiteral("set_name")));
-        item->setWords(WebApiRead::texts(obj.value(QStringLiteral("words"))));
-        m_lstItems.append(item);
-    }
+    const QJsonValue list = data().toObject().value(QStringLiteral("list"));
+    WebApiRead::records(
+        list, kClass, &m_lstItems,
+        [](const QJsonObject& obj) {
+            auto* item = new WebApiHanzijiazuClassItem;
+            item->setId(WebApiRead::text(obj, QStringLiteral("id")));
+            item->setClassType(WebApiRead::text(obj, QStringLiteral("class_type")));
+            item->setDirectoryType(WebApiRead::text(obj, QStringLiteral("directory_type")));
+            item->setDirectoryName(WebApiRead::text(obj, QStringLiteral("directory_name")));
+            item->setUrl(WebApiRead::text(obj, QStringLiteral("url")));
+            item->setCoverUrl(WebApiRead::text(obj, QStringLiteral("cover_url")));
+            item->setTitle(WebApiRead::text(obj, QStringLiteral("title")));
+            item->setSetName(WebApiRead::text(obj, QStringLiteral("set_name")));
+            item->setWords(WebApiRead::texts(obj.value(QStringLiteral("words"))));
+            return item;
+        },
+        WebApiRead::kEmptyFullStop);
 }

@@ -24,23 +24,22 @@ void WebApiHanzijiazuClassList::deserializeContinue()
 {
     qDeleteAll(m_lstItems);
     m_lstItems.clear();
-    QJsonArray array;
+    static const char* const kClass = "WebApiHanzijiazuClassList";
     if (!data().isObject()) {
-        WebApiRead::logFault("WebApiHanzijiazuClassList", WebApiRead::kFormatError);
+        WebApiRead::logFault(kClass, WebApiRead::kFormatError);
         return;
     }
-    if (!WebApiRead::arrayData(data().toObject().value(QStringLiteral("list")), "WebApiHanzijiazuClassList", &array,
-            WebApiRead::kEmptyFullStop))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
-        auto* item = new WebApiHanzijiazuClass;
-        item->setId(WebApiRead::text(obj, QStringLiteral("id")));
-        item->setType(WebApiRead::text(obj, QStringLiteral("type")));
-        item->setName(WebApiRead::text(obj, QStringLiteral("name")));
-        item->setBanner(WebApiRead::text(obj, QStringLiteral("banner")));
-        item->setFamilyName(WebApiRead::text(obj, QStringLiteral("family_name")));
-        m_lstItems.append(item);
-    }
+    const QJsonValue list = data().toObject().value(QStringLiteral("list"));
+    WebApiRead::records(
+        list, kClass, &m_lstItems,
+        [](const QJsonObject& obj) {
+            auto* item = new WebApiHanzijiazuClass;
+            item->setId(WebApiRead::text(obj, QStringLiteral("id")));
+            item->setType(WebApiRead::text(obj, QStringLiteral("type")));
+            item->setName(WebApiRead::text(obj, QStringLiteral("name")));
+            item->setBanner(WebApiRead::text(obj, QStringLiteral("banner")));
+            item->setFamilyName(WebApiRead::text(obj, QStringLiteral("family_name")));
+            return item;
+        },
+        WebApiRead::kEmptyFullStop);
 }

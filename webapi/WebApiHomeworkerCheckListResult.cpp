@@ -17,16 +17,7 @@ void WebApiHomeworkerCheckListResult::deserializeContinue()
         return;
     m_nTotal = WebApiRead::integer(obj, QStringLiteral("total"));
     m_strDomain = WebApiRead::text(obj, QStringLiteral("domain"));
-    if (!obj.contains(QStringLiteral("list"))) {
-        WebApiRead::logFault(kClass, WebApiRead::kNoList);
-        return;
-    }
-    QJsonArray array;
-    if (!WebApiRead::arrayData(obj.value(QStringLiteral("list")), kClass, &array, WebApiRead::kListEmpty))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject work = element.toObject();
+    WebApiRead::listRecords(obj, kClass, &m_lstItems, [](const QJsonObject& work) {
         Record record;
         record.uid = WebApiRead::text(work, QStringLiteral("uid"));
         record.nickname = WebApiRead::text(work, QStringLiteral("nickname"));
@@ -36,14 +27,8 @@ void WebApiHomeworkerCheckListResult::deserializeContinue()
         record.back_time = WebApiRead::text(work, QStringLiteral("back_time"));
         record.post_time = WebApiRead::text(work, QStringLiteral("post_time"));
         const QJsonArray files = work.value(QStringLiteral("files")).toArray();
-        for (const QJsonValue& f : files) {
-            const QJsonObject fileObj = f.toObject();
-            File file;
-            file.id = WebApiRead::text(fileObj, QStringLiteral("id"));
-            file.fid = WebApiRead::text(fileObj, QStringLiteral("fid"));
-            file.path = WebApiRead::text(fileObj, QStringLiteral("path"));
-            record.files.append(file);
-        }
-        m_lstItems.append(record);
-    }
+        for (const QJsonValue& f : files)
+            record.files.append(WebApiHomeworkerDetailResult::readFile(f.toObject()));
+        return record;
+    });
 }

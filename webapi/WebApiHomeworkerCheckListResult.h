@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LNTools/LNJsonResult.h"
+#include "webapi/WebApiHomeworkerDetailResult.h"
 
 #include <QList>
 #include <QString>
@@ -12,12 +13,7 @@ class WebApiHomeworkerCheckListResult : public LNJsonResult
 {
 public:
     // One submitted file; its URL is domain() + "/" + path.
-    struct File
-    {
-        QString id;
-        QString fid;
-        QString path;
-    };
+    using File = WebApiHomeworkerDetailResult::File;
     // One student's submission; it holds its files.
     struct Record
     {

@@ -1,6 +1,5 @@
 #include "webapi/WebApiHomeworkerDetailResult.h"
 
-#include "LNTools/LNLogCategories.h"
 #include "webapi/WebApiRead.h"
 
 WebApiHomeworkerDetailResult::WebApiHomeworkerDetailResult(QNetworkReply* reply, QObject* parent)
@@ -18,8 +17,7 @@ void WebApiHomeworkerDetailResult::deserializeContinue()
         return;
     const QJsonObject info = obj.value(QStringLiteral("info")).toObject();
     if (info.isEmpty()) {
-        qCDebug(lcWebApi).noquote() << QStringLiteral(
-            "WebApiHomeworkerDetailResult::deserializeContinue objinfo is empty.");
+        WebApiRead::logFault(kClass, "objinfo is empty.");
     } else {
         m_nStarRating = WebApiRead::integer(info, QStringLiteral("star_rating"));
         // The remark is the teacher's text, not a number.
@@ -27,19 +25,14 @@ void WebApiHomeworkerDetailResult::deserializeContinue()
         m_nBackTime = WebApiRead::integer(info, QStringLiteral("back_time"));
         m_nPostTime = WebApiRead::integer(info, QStringLiteral("post_time"));
     }
-    if (!obj.contains(QStringLiteral("list"))) {
-        WebApiRead::logFault(kClass, WebApiRead::kNoList);
-        return;
-    }
-    QJsonArray array;
-    if (!WebApiRead::arrayData(obj.value(QStringLiteral("list")), kClass, &array, WebApiRead::kListEmpty))
-        return;
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject fileObj = element.toObject();
-        File file;
-        file.id = WebApiRead::text(fileObj, QStringLiteral("id"));
-        file.fid = WebApiRead::text(fileObj, QStringLiteral("fid"));
-        file.path = WebApiRead::text(fileObj, QStringLiteral("path"));
-        m_lstFiles.append(file);
-    }
+    WebApiRead::listRecords(obj, kClass, &m_lstFiles, &WebApiHomeworkerDetailResult::readFile);
+}
+
+WebApiHomeworkerDetailResult::File WebApiHomeworkerDetailResult::readFile(const QJsonObject& obj)
+{
+    File file;
+    file.id = WebApiRead::text(obj, QStringLiteral("id"));
+    file.fid = WebApiRead::text(obj, QStringLiteral("fid"));
+    file.path = WebApiRead::text(obj, QStringLiteral("path"));
+    return file;
 }

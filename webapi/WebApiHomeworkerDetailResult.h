@@ -2,6 +2,7 @@
 
 #include "LNTools/LNJsonResult.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -18,6 +19,8 @@ public:
         QString fid;
         QString path;
     };
+    // A file from its JSON object ("id", "fid", "path").
+    static File readFile(const QJsonObject& obj);
 
     explicit WebApiHomeworkerDetailResult(QNetworkReply* reply, QObject* parent = nullptr);
 

@@ -16,16 +16,7 @@ void WebApiHomeworkerListResult::deserializeContinue()
     if (!WebApiRead::objectData(data(), kClass, &obj))
         return;
     m_nTotal = WebApiRead::integer(obj, QStringLiteral("total"));
-    if (!obj.contains(QStringLiteral("list"))) {
-        WebApiRead::logFault(kClass, WebApiRead::kNoList);
-        return;
-    }
-    QJsonArray array;
-    if (!WebApiRead::arrayData(obj.value(QStringLiteral("list")), kClass, &array, WebApiRead::kListEmpty))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject work = element.toObject();
+    WebApiRead::listRecords(obj, kClass, &m_lstItems, [](const QJsonObject& work) {
         Record record;
         record.id = WebApiRead::vtext(work, QStringLiteral("id"));
         record.type = WebApiRead::vtext(work, QStringLiteral("type"));
@@ -35,6 +26,6 @@ void WebApiHomeworkerListResult::deserializeContinue()
         record.start_time = WebApiRead::vtext(work, QStringLiteral("start_time"));
         record.end_time = WebApiRead::vtext(work, QStringLiteral("end_time"));
         record.material_id = WebApiRead::vtext(work, QStringLiteral("material_id"));
-        m_lstItems.append(record);
-    }
+        return record;
+    });
 }

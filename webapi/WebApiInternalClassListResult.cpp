@@ -11,15 +11,10 @@ WebApiInternalClassListResult::WebApiInternalClassListResult(QNetworkReply* repl
 void WebApiInternalClassListResult::deserializeContinue()
 {
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "WebApiInternalClassListResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "WebApiInternalClassListResult", &m_lstItems, [](const QJsonObject& obj) {
         Record record;
         record.id = WebApiRead::text(obj, QStringLiteral("id"));
         record.class_name = WebApiRead::text(obj, QStringLiteral("class_name"));
-        m_lstItems.append(record);
-    }
+        return record;
+    });
 }

@@ -19,15 +19,9 @@ void WebApiKWFZ2Result::deserializeContinue()
     static const char* const kClass = "WebApiKWFZ2Result";
     qDeleteAll(m_lstFzjj);
     m_lstFzjj.clear();
-    if (!data().isObject()) {
-        WebApiRead::logFault(kClass, WebApiRead::kFormatError);
+    QJsonObject obj;
+    if (!WebApiRead::objectData(data(), kClass, &obj, WebApiRead::kEmpty))
         return;
-    }
-    const QJsonObject obj = data().toObject();
-    if (obj.isEmpty()) {
-        WebApiRead::logFault(kClass, WebApiRead::kEmpty);
-        return;
-    }
     m_strJxsfz = WebApiRead::text(obj, QStringLiteral("jxsfz"));
     m_strPpyb = WebApiRead::text(obj, QStringLiteral("ppyb"));
     m_lstPpybAside = WebApiRead::texts(obj.value(QStringLiteral("ppyb_aside")));

@@ -11,12 +11,7 @@ WebApiKWFZResult::WebApiKWFZResult(QNetworkReply* reply, QObject* parent)
 void WebApiKWFZResult::deserializeContinue()
 {
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "WebApiKWFZResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "WebApiKWFZResult", &m_lstItems, [](const QJsonObject& obj) {
         Record r;
         r.kwfz = WebApiRead::text(
             obj, obj.contains(QStringLiteral("word")) ? QStringLiteral("word") : QStringLiteral("kwfz"));
@@ -29,6 +24,6 @@ void WebApiKWFZResult::deserializeContinue()
         r.is_fenbi = WebApiRead::integer(obj, QStringLiteral("is_fenbi"));
         r.is_yingbi = WebApiRead::integer(obj, QStringLiteral("is_yingbi"));
         r.ID = WebApiRead::text(obj, QStringLiteral("ID"));
-        m_lstItems.append(r);
-    }
+        return r;
+    });
 }

@@ -18,21 +18,10 @@ void WebApiKWML2Result::deserializeContinue()
     static const char* const kClass = "WebApiKWML2Result";
     qDeleteAll(m_lstItems);
     m_lstItems.clear();
-    if (!data().isObject()) {
-        WebApiRead::logFault(kClass, WebApiRead::kFormatError);
+    QJsonObject obj;
+    if (!WebApiRead::objectData(data(), kClass, &obj, WebApiRead::kEmpty))
         return;
-    }
-    const QJsonObject obj = data().toObject();
-    if (obj.isEmpty()) {
-        WebApiRead::logFault(kClass, WebApiRead::kEmpty);
-        return;
-    }
-    QJsonArray array;
-    if (!WebApiRead::arrayData(obj.value(QStringLiteral("list")), kClass, &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject group = element.toObject();
+    WebApiRead::records(obj.value(QStringLiteral("list")), kClass, &m_lstItems, [](const QJsonObject& group) {
         auto* item = new WebApiKWML2Item;
         item->setLessonName(WebApiRead::text(group, QStringLiteral("lesson_name")));
         item->setLessonType(WebApiRead::text(group, QStringLiteral("class")));
@@ -49,6 +38,6 @@ void WebApiKWML2Result::deserializeContinue()
             words.append(word);
         }
         item->setWords(words);
-        m_lstItems.append(item);
-    }
+        return item;
+    });
 }

@@ -24,12 +24,7 @@ void WebApiMingtieZTListResult::deserializeContinue()
 {
     qDeleteAll(m_lstItems);
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "WebApiMingtieZTListResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "WebApiMingtieZTListResult", &m_lstItems, [](const QJsonObject& obj) {
         auto* item = new WebApiMingtieZTListItem;
         item->setTitle(WebApiRead::text(obj, QStringLiteral("title")));
         item->setAuthor(WebApiRead::text(obj, QStringLiteral("author")));
@@ -37,6 +32,6 @@ void WebApiMingtieZTListResult::deserializeContinue()
         item->setZuopin(WebApiRead::text(obj, QStringLiteral("zuopin")));
         item->setPath(WebApiRead::text(obj, QStringLiteral("path")));
         item->setTotal(WebApiRead::integer(obj, QStringLiteral("total")));
-        m_lstItems.append(item);
-    }
+        return item;
+    });
 }

@@ -39,7 +39,7 @@ bool WebApiRead::arrayData(const QJsonValue& data, const char* className, QJsonA
     return true;
 }
 
-bool WebApiRead::objectData(const QJsonValue& data, const char* className, QJsonObject* out)
+bool WebApiRead::objectData(const QJsonValue& data, const char* className, QJsonObject* out, const char* emptyEnding)
 {
     if (!data.isObject()) {
         logFault(className, kFormatError);
@@ -47,8 +47,17 @@ bool WebApiRead::objectData(const QJsonValue& data, const char* className, QJson
     }
     *out = data.toObject();
     if (out->isEmpty()) {
-        logFault(className, kObjectEmpty);
+        logFault(className, emptyEnding);
         return false;
     }
     return true;
+}
+
+bool WebApiRead::listData(const QJsonObject& data, const char* className, QJsonArray* out)
+{
+    if (!data.contains(QStringLiteral("list"))) {
+        logFault(className, kNoList);
+        return false;
+    }
+    return arrayData(data.value(QStringLiteral("list")), className, out, kListEmpty);
 }

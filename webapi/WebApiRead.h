@@ -37,6 +37,42 @@ public:
     static bool arrayData(
         const QJsonValue& data, const char* className, QJsonArray* out, const char* emptyEnding = kEmpty);
     // "data" as a non-empty object. Writes kFormatError for a non-object and
-    // kObjectEmpty for an empty object.
-    static bool objectData(const QJsonValue& data, const char* className, QJsonObject* out);
+    // `emptyEnding` for an empty object.
+    static bool objectData(
+        const QJsonValue& data, const char* className, QJsonObject* out, const char* emptyEnding = kObjectEmpty);
+    // The "list" of a "data" object as a non-empty array: kNoList when there is
+    // none, then the lines of arrayData with kListEmpty.
+    static bool listData(const QJsonObject& data, const char* className, QJsonArray* out);
+
+    // Appends one record per element of a non-empty array, made by `read` from
+    // the element's object. On a wrong shape or an empty array writes the line
+    // of arrayData, appends nothing and returns false.
+    template <typename List, typename Read>
+    static bool records(
+        const QJsonValue& value, const char* className, List* out, Read read, const char* emptyEnding = kEmpty)
+    {
+        QJsonArray array;
+        if (!arrayData(value, className, &array, emptyEnding))
+            return false;
+        appendRecords(array, out, read);
+        return true;
+    }
+    // The same for the "list" of a "data" object, with the lines of listData.
+    template <typename List, typename Read>
+    static bool listRecords(const QJsonObject& data, const char* className, List* out, Read read)
+    {
+        QJsonArray array;
+        if (!listData(data, className, &array))
+            return false;
+        appendRecords(array, out, read);
+        return true;
+    }
+
+private:
+    template <typename List, typename Read> static void appendRecords(const QJsonArray& array, List* out, Read read)
+    {
+        out->reserve(out->size() + array.size());
+        for (const QJsonValue& element : array)
+            out->append(read(element.toObject()));
+    }
 };

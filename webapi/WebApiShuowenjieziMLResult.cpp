@@ -24,17 +24,12 @@ void WebApiShuowenjieziMLResult::deserializeContinue()
 {
     qDeleteAll(m_lstItems);
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "WebApiShuowenjieziMLResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "WebApiShuowenjieziMLResult", &m_lstItems, [](const QJsonObject& obj) {
         auto* item = new WebApiShuowenjieziMLListItem;
         item->setId(WebApiRead::text(obj, QStringLiteral("id")));
         item->setKwTitle(WebApiRead::text(obj, QStringLiteral("kw_title")));
         item->setKwUrl(WebApiRead::text(obj, QStringLiteral("kw_url")));
         item->setVideoPath(WebApiRead::text(obj, QStringLiteral("video_path")));
-        m_lstItems.append(item);
-    }
+        return item;
+    });
 }

@@ -24,12 +24,7 @@ void WebApiYingbiBihuaListResult::deserializeContinue()
 {
     qDeleteAll(m_lstItems);
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "WebApiYingbiBihuaListResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "WebApiYingbiBihuaListResult", &m_lstItems, [](const QJsonObject& obj) {
         auto* item = new WebApiYingbiBihuaListItem;
         item->setCatalogname(WebApiRead::text(obj, QStringLiteral("catalogname")));
         item->setMedianame(WebApiRead::text(obj, QStringLiteral("medianame")));
@@ -38,6 +33,6 @@ void WebApiYingbiBihuaListResult::deserializeContinue()
         item->setXttz(WebApiRead::text(obj, QStringLiteral("xttz")));
         item->setBhjj(WebApiRead::text(obj, QStringLiteral("bhjj")));
         item->setBhjjfilename(WebApiRead::text(obj, QStringLiteral("bhjjfilename")));
-        m_lstItems.append(item);
-    }
+        return item;
+    });
 }

@@ -24,18 +24,13 @@ void WebApiYingbiBushouListResult::deserializeContinue()
 {
     qDeleteAll(m_lstItems);
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "WebApiYingbiBushouListResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "WebApiYingbiBushouListResult", &m_lstItems, [](const QJsonObject& obj) {
         auto* item = new WebApiYingbiBushouListItem;
         item->setCatalogname(WebApiRead::text(obj, QStringLiteral("catalogname")));
         item->setMedianame(WebApiRead::text(obj, QStringLiteral("medianame")));
         item->setPaths(WebApiRead::text(obj, QStringLiteral("paths")));
         item->setFenbiUrl(WebApiRead::text(obj, QStringLiteral("fenbi_url")));
         item->setBsImg(WebApiRead::text(obj, QStringLiteral("bs_img")));
-        m_lstItems.append(item);
-    }
+        return item;
+    });
 }

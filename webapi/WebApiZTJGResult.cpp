@@ -11,15 +11,10 @@ WebApiZTJGResult::WebApiZTJGResult(QNetworkReply* reply, QObject* parent)
 void WebApiZTJGResult::deserializeContinue()
 {
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "WebApiZTJGResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "WebApiZTJGResult", &m_lstItems, [](const QJsonObject& obj) {
         Record record;
         record.id = WebApiRead::text(obj, QStringLiteral("id"));
         record.type = WebApiRead::text(obj, QStringLiteral("type"));
-        m_lstItems.append(record);
-    }
+        return record;
+    });
 }

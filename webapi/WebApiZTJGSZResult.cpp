@@ -11,12 +11,7 @@ WebApiZTJGSZResult::WebApiZTJGSZResult(QNetworkReply* reply, QObject* parent)
 void WebApiZTJGSZResult::deserializeContinue()
 {
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "WebApiZTJGSZResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "WebApiZTJGSZResult", &m_lstItems, [](const QJsonObject& obj) {
         Record record;
         record.id = WebApiRead::text(obj, QStringLiteral("id"));
         record.number = WebApiRead::text(obj, QStringLiteral("number"));
@@ -25,6 +20,6 @@ void WebApiZTJGSZResult::deserializeContinue()
         record.miaoshu = WebApiRead::text(obj, QStringLiteral("miaoshu"));
         record.type = WebApiRead::text(obj, QStringLiteral("type"));
         record.kwbt = WebApiRead::text(obj, QStringLiteral("kwbt"));
-        m_lstItems.append(record);
-    }
+        return record;
+    });
 }

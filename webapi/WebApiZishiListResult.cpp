@@ -11,15 +11,10 @@ WebApiZishiListResult::WebApiZishiListResult(QNetworkReply* reply, QObject* pare
 void WebApiZishiListResult::deserializeContinue()
 {
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "WebApiZishiListResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "WebApiZishiListResult", &m_lstItems, [](const QJsonObject& obj) {
         Record record;
         record.type = WebApiRead::text(obj, QStringLiteral("type"));
         record.type_name = WebApiRead::text(obj, QStringLiteral("type_name"));
-        m_lstItems.append(record);
-    }
+        return record;
+    });
 }

@@ -11,15 +11,10 @@ WebApiZishiSectionListResult::WebApiZishiSectionListResult(QNetworkReply* reply,
 void WebApiZishiSectionListResult::deserializeContinue()
 {
     m_lstItems.clear();
-    QJsonArray array;
-    if (!WebApiRead::arrayData(data(), "WebApiZishiSectionListResult", &array))
-        return;
-    m_lstItems.reserve(array.size());
-    for (const QJsonValue& element : qAsConst(array)) {
-        const QJsonObject obj = element.toObject();
+    WebApiRead::records(data(), "WebApiZishiSectionListResult", &m_lstItems, [](const QJsonObject& obj) {
         Record record;
         record.url = WebApiRead::text(obj, QStringLiteral("url"));
         record.medianame = WebApiRead::text(obj, QStringLiteral("medianame"));
-        m_lstItems.append(record);
-    }
+        return record;
+    });
 }
