@@ -104,6 +104,33 @@ private slots:
     }
     void cleanup() { m_host.holdBodies(false); }
 
+    void metaObjectOrder()
+    {
+        const QMetaObject& mo = QYTVideoPlayer::staticMetaObject;
+        QStringList methods;
+        for (int i = mo.methodOffset(); i < mo.methodCount(); ++i)
+            methods << QString::fromLatin1(mo.method(i).methodSignature());
+        QCOMPARE(methods,
+            QStringList({ "stateNotify(int,int,QVariant)", "stateNotify(int,int)", "stateNotify(int)",
+                "downloadSizeChanged()", "videoTypeChanged()", "fullScreen(QQuickItem*)", "closeFullScreen()",
+                "cacheVideo(QString)", "getCacheVideoPath(QString)", "cancelCacheDownload()", "removeCache(QUrl)" }));
+        QStringList props;
+        for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i)
+            props << QString::fromLatin1(mo.property(i).name());
+        QCOMPARE(props, QStringList({ "tag", "ownerWnd", "m_downloadSize", "m_downloadedSize", "videoType" }));
+        const QMetaEnum e = mo.enumerator(mo.indexOfEnumerator("NotifyType"));
+        QCOMPARE(e.keyToValue("NT_CacheVideoStart"), 0);
+        QCOMPARE(e.keyToValue("NT_CacheVideoFinish"), 1);
+        QCOMPARE(e.keyToValue("NT_CacheReady"), 2);
+        QCOMPARE(QYTVideoPlayer().tag(), QStringLiteral("QYTVideoPlayer_FSWND"));
+        QYTVideoPlayer player;
+        QSignalSpy spy(&player, &QYTVideoPlayer::videoTypeChanged);
+        player.setVideoType(0);
+        QCOMPARE(spy.count(), 0); // unchanged: no signal
+        player.setVideoType(1);
+        QCOMPARE(spy.count(), 1);
+    }
+
     void completedDownloadAndLookup()
     {
         QYTVideoPlayer player;

@@ -252,6 +252,20 @@ private slots:
         }
         QTest::qWait(200);
         QVERIFY(wnd->grabWindow().save(QStringLiteral(XW_BINARY_DIR "/screenshots/video_cache_setting.png")));
+
+        // The window tells the user how a folder change ended.
+        wnd->setCachePath(QUrl::fromLocalFile(base));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [] {
+                for (QWindow* w : QGuiApplication::topLevelWindows())
+                    if (w->property("info").toString() == QStringLiteral("缓存目录设置成功。"))
+                        return true;
+                return false;
+            }(),
+            5000);
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (w->property("info").isValid())
+                w->close();
         wnd->close();
     }
 
