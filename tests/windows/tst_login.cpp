@@ -57,7 +57,6 @@ class TstLogin : public QObject
 
     int requests(const char* endpoint) { return sandbox.output().count(endpoint); }
 
-
     void closeAllWindows()
     {
         for (QWindow* w : QGuiApplication::topLevelWindows())

@@ -46,7 +46,6 @@ class TstSplash : public QObject
         return offer && offer->isVisible();
     }
 
-
     void closeAllWindows()
     {
         for (QWindow* w : QGuiApplication::topLevelWindows()) {

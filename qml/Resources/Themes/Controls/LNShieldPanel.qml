@@ -11,10 +11,12 @@ Rectangle {
     color: "transparent"
     focus: true
 
+    // the focus parent (a focus scope above the panel) first, so that the panel
+    // itself ends up with the active focus and swallows the keys
     Component.onCompleted: {
-        rect.forceActiveFocus()
         if (focusParent)
             focusParent.forceActiveFocus()
+        rect.forceActiveFocus()
     }
 
     MouseArea {
