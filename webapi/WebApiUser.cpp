@@ -17,6 +17,19 @@ QString orDefault(const QString& value, const QString& fallback)
     return value.isEmpty() ? fallback : value;
 }
 
+// The account and device fields of the login and register records.
+template <typename Record> void insertAccount(LNJsonParam& param, const Record& record)
+{
+    param.insert(QStringLiteral("username"), record.username);
+    param.insert(QStringLiteral("password"), record.password);
+    const QString osName = LNTool::getOSName();
+    param.insert(QStringLiteral("app_version"), orDefault(record.app_version, QStringLiteral(" ")));
+    param.insert(QStringLiteral("device_id"), orDefault(record.device_id, LNTool::getAdapterAddress()));
+    param.insert(QStringLiteral("device_system"), orDefault(record.device_system, osName));
+    param.insert(QStringLiteral("device_version"), orDefault(record.device_version, osName));
+    param.insert(QStringLiteral("device_name"), orDefault(record.device_name, QStringLiteral(" ")));
+}
+
 } // namespace
 
 WebApiUser::WebApiUser(QObject* owner, QObject* parent)
@@ -42,17 +55,6 @@ QString WebApiUser::sign(const LNJsonParam& param)
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
 }
 
-void WebApiUser::insertDevice(LNJsonParam& param, const QString& appVersion, const QString& deviceId,
-    const QString& deviceSystem, const QString& deviceVersion, const QString& deviceName) const
-{
-    const QString osName = LNTool::getOSName();
-    param.insert(QStringLiteral("app_version"), orDefault(appVersion, QStringLiteral(" ")));
-    param.insert(QStringLiteral("device_id"), orDefault(deviceId, LNTool::getAdapterAddress()));
-    param.insert(QStringLiteral("device_system"), orDefault(deviceSystem, osName));
-    param.insert(QStringLiteral("device_version"), orDefault(deviceVersion, osName));
-    param.insert(QStringLiteral("device_name"), orDefault(deviceName, QStringLiteral(" ")));
-}
-
 LNHttpRequest* WebApiUser::signAndPost(
     const QString& url, LNJsonParam& param, const char* failLine, const LNHttpCallback& callback)
 {
@@ -70,10 +72,7 @@ LNHttpRequest* WebApiUser::login(const LoginParams* params, const LNHttpCallback
     if (!params)
         return nullptr;
     LNJsonParam param;
-    param.insert(QStringLiteral("username"), params->username);
-    param.insert(QStringLiteral("password"), params->password);
-    insertDevice(param, params->app_version, params->device_id, params->device_system, params->device_version,
-        params->device_name);
+    insertAccount(param, *params);
     param.insert(QStringLiteral("platform"), orDefault(params->platform, QStringLiteral("2")));
     param.insert(QStringLiteral("type"), orDefault(params->type, QStringLiteral("1")));
     param.insert(QStringLiteral("pc_uuid"), LNTool::getAdapterAddress());
@@ -84,16 +83,7 @@ LNHttpRequest* WebApiUser::login(const LoginParams* params, const LNHttpCallback
 
 LNHttpRequest* WebApiUser::reg(const RegisterParams* params, const LNHttpCallback& callback)
 {
-    if (!params)
-        return nullptr;
-    LNJsonParam param;
-    param.insert(QStringLiteral("username"), params->username);
-    param.insert(QStringLiteral("password"), params->password);
-    insertDevice(param, params->app_version, params->device_id, params->device_system, params->device_version,
-        params->device_name);
-    param.insert(QStringLiteral("platform"), orDefault(params->platform, QStringLiteral("1")));
-    param.insert(QStringLiteral("verify_code"), params->verify_code);
-    return signAndPost(m_strRegisterUrl, param, "UserApi::reg: sign fail.", callback);
+    return postRegisterRecord(m_strRegisterUrl, params, "UserApi::reg: sign fail.", callback);
 }
 
 LNHttpRequest* WebApiUser::sendSms(const QString& mobile, const LNHttpCallback& callback)
@@ -107,16 +97,19 @@ LNHttpRequest* WebApiUser::sendSms(const QString& mobile, const LNHttpCallback& 
 
 LNHttpRequest* WebApiUser::resetPassword(const RegisterParams* params, const LNHttpCallback& callback)
 {
+    return postRegisterRecord(m_strForgetPasswordUrl, params, "UserApi::resetPassword: sign fail.", callback);
+}
+
+LNHttpRequest* WebApiUser::postRegisterRecord(
+    const QString& url, const RegisterParams* params, const char* failLine, const LNHttpCallback& callback)
+{
     if (!params)
         return nullptr;
     LNJsonParam param;
-    param.insert(QStringLiteral("username"), params->username);
-    param.insert(QStringLiteral("password"), params->password);
-    insertDevice(param, params->app_version, params->device_id, params->device_system, params->device_version,
-        params->device_name);
+    insertAccount(param, *params);
     param.insert(QStringLiteral("platform"), orDefault(params->platform, QStringLiteral("1")));
     param.insert(QStringLiteral("verify_code"), params->verify_code);
-    return signAndPost(m_strForgetPasswordUrl, param, "UserApi::resetPassword: sign fail.", callback);
+    return signAndPost(url, param, failLine, callback);
 }
 
 LNHttpRequest* WebApiUser::modifyPassword(const ModifyPasswordParams* params, const LNHttpCallback& callback)

@@ -70,8 +70,9 @@ public:
     static QString sign(const LNJsonParam& param);
 
 private:
-    void insertDevice(LNJsonParam& param, const QString& appVersion, const QString& deviceId,
-        const QString& deviceSystem, const QString& deviceVersion, const QString& deviceName) const;
+    // Registration and password reset send the same fields to their own endpoints.
+    LNHttpRequest* postRegisterRecord(
+        const QString& url, const RegisterParams* params, const char* failLine, const LNHttpCallback& callback);
     LNHttpRequest* signAndPost(
         const QString& url, LNJsonParam& param, const char* failLine, const LNHttpCallback& callback);
 
