@@ -160,14 +160,17 @@ private slots:
 
     void loginFillsTheUserRecord_data()
     {
+        QTest::addColumn<QString>("phone");
         QTest::addColumn<bool>("remember");
-        QTest::newRow("remember the password") << true;
-        QTest::newRow("forget the password") << false;
+        QTest::addColumn<int>("videoCache");
+        QTest::newRow("remember the password") << QString::fromLatin1(SandboxProcess::kDemoTeacherPhone) << true << 1;
+        QTest::newRow("forget the password") << QString::fromLatin1(SandboxProcess::kSecondTeacherPhone) << false << 0;
     }
     void loginFillsTheUserRecord()
     {
+        QFETCH(QString, phone);
         QFETCH(bool, remember);
-        const QString phone = QString::fromLatin1(SandboxProcess::kDemoTeacherPhone);
+        QFETCH(int, videoCache);
         const QString password = QString::fromLatin1(SandboxProcess::kDemoPassword);
         QVERIFY(setText(QStringLiteral("txtName"), phone));
         QVERIFY(setText(QStringLiteral("txtPassword"), password));
@@ -186,7 +189,7 @@ private slots:
         QVERIFY(!user->token().isEmpty());
         QVERIFY(!user->userId().isEmpty());
         QVERIFY(!user->userAvatar().isEmpty());
-        QCOMPARE(user->videoCache(), 1); // the demo teacher has the video cache on
+        QCOMPARE(user->videoCache(), videoCache); // "offschool_cache" of the account
         QCOMPARE(config("LoginName"), b64(phone));
         QCOMPARE(config("LoginPWD"), remember ? b64(password) : QString());
 
