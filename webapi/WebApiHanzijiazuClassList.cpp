@@ -12,11 +12,9 @@ void WebApiHanzijiazuClassList::deserializeContinue()
 {
     clearItems();
     static const char* const kClass = "WebApiHanzijiazuClassList";
-    if (!data().isObject()) {
-        WebApiRead::logFault(kClass, WebApiRead::kFormatError);
+    QJsonValue list;
+    if (!WebApiRead::listMember(data(), kClass, &list))
         return;
-    }
-    const QJsonValue list = data().toObject().value(QStringLiteral("list"));
     WebApiRead::records(
         list, kClass, &m_lstItems,
         [](const QJsonObject& obj) {

@@ -13,8 +13,7 @@ void WebApiKWFZResult::deserializeContinue()
     m_lstItems.clear();
     WebApiRead::records(data(), "WebApiKWFZResult", &m_lstItems, [](const QJsonObject& obj) {
         Record r;
-        r.kwfz = WebApiRead::text(
-            obj, obj.contains(QStringLiteral("word")) ? QStringLiteral("word") : QStringLiteral("kwfz"));
+        r.kwfz = WebApiRead::textEither(obj, QStringLiteral("word"), QStringLiteral("kwfz"));
         r.number = WebApiRead::text(obj, QStringLiteral("number"));
         r.kwbt = WebApiRead::text(obj, QStringLiteral("kwbt"));
         r.jxsfz = WebApiRead::text(obj, QStringLiteral("jxsfz"));

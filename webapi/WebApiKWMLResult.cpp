@@ -30,10 +30,8 @@ void WebApiKWMLResult::deserializeContinue()
     for (const QJsonValue& element : qAsConst(array)) {
         const QJsonObject obj = element.toObject();
         Record r;
-        r.kwbt = WebApiRead::text(
-            obj, obj.contains(QStringLiteral("title")) ? QStringLiteral("title") : QStringLiteral("kwbt"));
-        r.jxsfz = WebApiRead::text(
-            obj, obj.contains(QStringLiteral("jx3fz")) ? QStringLiteral("jx3fz") : QStringLiteral("jxsfz"));
+        r.kwbt = WebApiRead::textEither(obj, QStringLiteral("title"), QStringLiteral("kwbt"));
+        r.jxsfz = WebApiRead::textEither(obj, QStringLiteral("jx3fz"), QStringLiteral("jxsfz"));
         r.id = WebApiRead::text(obj, QStringLiteral("id"));
         r.number = WebApiRead::text(obj, QStringLiteral("number"));
         r.bhjj = WebApiRead::text(obj, QStringLiteral("bhjj"));

@@ -53,6 +53,16 @@ bool WebApiRead::objectData(const QJsonValue& data, const char* className, QJson
     return true;
 }
 
+bool WebApiRead::listMember(const QJsonValue& data, const char* className, QJsonValue* out)
+{
+    if (!data.isObject()) {
+        logFault(className, kFormatError);
+        return false;
+    }
+    *out = data.toObject().value(QStringLiteral("list"));
+    return true;
+}
+
 bool WebApiRead::listData(const QJsonObject& data, const char* className, QJsonArray* out)
 {
     if (!data.contains(QStringLiteral("list"))) {

@@ -18,6 +18,11 @@ public:
     static QString vtext(const QJsonObject& obj, const QString& key) { return obj.value(key).toVariant().toString(); }
     // int: numbers and numeric texts; anything else gives 0.
     static int integer(const QJsonObject& obj, const QString& key) { return obj.value(key).toVariant().toInt(); }
+    // text of `key` when the object has it, else text of `otherKey`.
+    static QString textEither(const QJsonObject& obj, const QString& key, const QString& otherKey)
+    {
+        return text(obj, obj.contains(key) ? key : otherKey);
+    }
     // The strings of an array (a missing or non-array value gives no strings).
     static QStringList texts(const QJsonValue& value);
 
@@ -40,6 +45,9 @@ public:
     // `emptyEnding` for an empty object.
     static bool objectData(
         const QJsonValue& data, const char* className, QJsonObject* out, const char* emptyEnding = kObjectEmpty);
+    // The "list" member of "data" (undefined when there is none). Writes
+    // kFormatError and returns false when "data" is not an object.
+    static bool listMember(const QJsonValue& data, const char* className, QJsonValue* out);
     // The "list" of a "data" object as a non-empty array: kNoList when there is
     // none, then the lines of arrayData with kListEmpty.
     static bool listData(const QJsonObject& data, const char* className, QJsonArray* out);
