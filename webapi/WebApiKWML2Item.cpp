@@ -1,5 +1,7 @@
 #include "webapi/WebApiKWML2Item.h"
 
+#include "webapi/WebApiChildList.h"
+
 WebApiKWML2Item::WebApiKWML2Item(QObject* parent)
     : QObject(parent)
 { }
@@ -22,17 +24,6 @@ void WebApiKWML2Item::setLessonType(const QString& value)
 
 void WebApiKWML2Item::setWords(const QList<WebApiKWML2WordItem*>& value)
 {
-    if (m_lstWords == value)
-        return;
-    // Items dropped from the list die here; the new ones become children.
-    for (auto* old : qAsConst(m_lstWords)) {
-        if (!value.contains(old))
-            delete old;
-    }
-    m_lstWords = value;
-    for (auto* item : qAsConst(m_lstWords)) {
-        if (item)
-            item->setParent(this);
-    }
-    emit wordsChanged();
+    if (WebApiChildList::replace(this, m_lstWords, value))
+        emit wordsChanged();
 }

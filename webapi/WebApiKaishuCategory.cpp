@@ -1,5 +1,7 @@
 #include "webapi/WebApiKaishuCategory.h"
 
+#include "webapi/WebApiChildList.h"
+
 WebApiKaishuCategory::WebApiKaishuCategory(QObject* parent)
     : QObject(parent)
 { }
@@ -14,17 +16,6 @@ void WebApiKaishuCategory::setDisableId(const QList<QString>& value)
 
 void WebApiKaishuCategory::setList(const QList<WebApiKaishuCategoryItem*>& value)
 {
-    if (m_lstList == value)
-        return;
-    // Items dropped from the list die here; the new ones become children.
-    for (auto* old : qAsConst(m_lstList)) {
-        if (!value.contains(old))
-            delete old;
-    }
-    m_lstList = value;
-    for (auto* item : qAsConst(m_lstList)) {
-        if (item)
-            item->setParent(this);
-    }
-    emit listChanged();
+    if (WebApiChildList::replace(this, m_lstList, value))
+        emit listChanged();
 }

@@ -1,5 +1,7 @@
 #include "webapi/WebApiKaishuCategoryItemInfo.h"
 
+#include "webapi/WebApiChildList.h"
+
 WebApiKaishuCategoryItemInfo::WebApiKaishuCategoryItemInfo(QObject* parent)
     : QObject(parent)
 { }
@@ -38,34 +40,12 @@ void WebApiKaishuCategoryItemInfo::setBhAside(const QList<QString>& value)
 
 void WebApiKaishuCategoryItemInfo::setFzjj(const QList<WebApiKaishuCategoryItemInfoFZ*>& value)
 {
-    if (m_lstFzjj == value)
-        return;
-    // Items dropped from the list die here; the new ones become children.
-    for (auto* old : qAsConst(m_lstFzjj)) {
-        if (!value.contains(old))
-            delete old;
-    }
-    m_lstFzjj = value;
-    for (auto* item : qAsConst(m_lstFzjj)) {
-        if (item)
-            item->setParent(this);
-    }
-    emit fzjjChanged();
+    if (WebApiChildList::replace(this, m_lstFzjj, value))
+        emit fzjjChanged();
 }
 
 void WebApiKaishuCategoryItemInfo::setFhbh(const QList<WebApiKaishuCategoryItemInfoFHBH*>& value)
 {
-    if (m_lstFhbh == value)
-        return;
-    // Items dropped from the list die here; the new ones become children.
-    for (auto* old : qAsConst(m_lstFhbh)) {
-        if (!value.contains(old))
-            delete old;
-    }
-    m_lstFhbh = value;
-    for (auto* item : qAsConst(m_lstFhbh)) {
-        if (item)
-            item->setParent(this);
-    }
-    emit fhbhChanged();
+    if (WebApiChildList::replace(this, m_lstFhbh, value))
+        emit fhbhChanged();
 }

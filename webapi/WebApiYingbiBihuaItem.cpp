@@ -1,5 +1,7 @@
 #include "webapi/WebApiYingbiBihuaItem.h"
 
+#include "webapi/WebApiChildList.h"
+
 WebApiYingbiBihuaItem::WebApiYingbiBihuaItem(QObject* parent)
     : QObject(parent)
 { }
@@ -30,17 +32,6 @@ void WebApiYingbiBihuaItem::setCateImg(const QString& value)
 
 void WebApiYingbiBihuaItem::setSubCate(const QList<WebApiYingbiBihuaSubCate*>& value)
 {
-    if (m_lstSubCate == value)
-        return;
-    // Items dropped from the list die here; the new ones become children.
-    for (auto* old : qAsConst(m_lstSubCate)) {
-        if (!value.contains(old))
-            delete old;
-    }
-    m_lstSubCate = value;
-    for (auto* item : qAsConst(m_lstSubCate)) {
-        if (item)
-            item->setParent(this);
-    }
-    emit sub_cateChanged();
+    if (WebApiChildList::replace(this, m_lstSubCate, value))
+        emit sub_cateChanged();
 }
