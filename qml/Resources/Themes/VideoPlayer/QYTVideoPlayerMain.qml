@@ -19,7 +19,13 @@ FocusScope {
     readonly property alias player: player
     readonly property alias crto: crto
 
-    function play() { player.play() }
+    // A play asked for while a source change waits for the stop comes after it.
+    function play() {
+        if (playerBox.waitForSetSource)
+            playerBox.waitForPlay = true
+        else
+            player.play()
+    }
     function pause() { player.pause() }
     function stop() { player.stop() }
     function fullScreen(on) { on ? playerBox.enterFullScreen() : playerBox.leaveFullScreen() }
