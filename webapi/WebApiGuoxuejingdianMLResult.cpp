@@ -3,27 +3,14 @@
 #include "webapi/WebApiRead.h"
 
 WebApiGuoxuejingdianMLResult::WebApiGuoxuejingdianMLResult(QNetworkReply* reply, QObject* parent)
-    : LNJsonResult(parent)
+    : WebApiItemsResult(parent)
 {
     deserialize(reply);
 }
 
-WebApiGuoxuejingdianMLResult::~WebApiGuoxuejingdianMLResult()
-{
-    qDeleteAll(m_lstItems);
-}
-
-QList<WebApiGuoxuejingdianMLListItem*> WebApiGuoxuejingdianMLResult::takeItems()
-{
-    QList<WebApiGuoxuejingdianMLListItem*> items;
-    items.swap(m_lstItems);
-    return items;
-}
-
 void WebApiGuoxuejingdianMLResult::deserializeContinue()
 {
-    qDeleteAll(m_lstItems);
-    m_lstItems.clear();
+    clearItems();
     WebApiRead::records(data(), "WebApiGuoxuejingdianMLResult", &m_lstItems, [](const QJsonObject& obj) {
         auto* item = new WebApiGuoxuejingdianMLListItem;
         item->setId(WebApiRead::integer(obj, QStringLiteral("id")));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LNTools/LNJsonResult.h"
 #include "webapi/WebApiGuoxuejingdianMLListItem.h"
+#include "webapi/WebApiItemsResult.h"
 
 #include <QList>
 #include <QString>
@@ -10,20 +10,11 @@
 class QNetworkReply;
 
 // Catalogue of one recited classic (off-school edition).
-class WebApiGuoxuejingdianMLResult : public LNJsonResult
+class WebApiGuoxuejingdianMLResult : public WebApiItemsResult<WebApiGuoxuejingdianMLListItem>
 {
 public:
     explicit WebApiGuoxuejingdianMLResult(QNetworkReply* reply, QObject* parent = nullptr);
-    ~WebApiGuoxuejingdianMLResult() override;
-
-    // Items in arrival order, owned by the result.
-    const QList<WebApiGuoxuejingdianMLListItem*>& items() const { return m_lstItems; }
-    // Hands the items to the caller, who then owns them; the result keeps none.
-    QList<WebApiGuoxuejingdianMLListItem*> takeItems();
 
 protected:
     void deserializeContinue() override;
-
-private:
-    QList<WebApiGuoxuejingdianMLListItem*> m_lstItems;
 };

@@ -3,27 +3,14 @@
 #include "webapi/WebApiRead.h"
 
 WebApiGuoxuejingdianZJResult::WebApiGuoxuejingdianZJResult(QNetworkReply* reply, QObject* parent)
-    : LNJsonResult(parent)
+    : WebApiItemsResult(parent)
 {
     deserialize(reply);
 }
 
-WebApiGuoxuejingdianZJResult::~WebApiGuoxuejingdianZJResult()
-{
-    qDeleteAll(m_lstItems);
-}
-
-QList<WebApiGuoxuejingdianZJListItem*> WebApiGuoxuejingdianZJResult::takeItems()
-{
-    QList<WebApiGuoxuejingdianZJListItem*> items;
-    items.swap(m_lstItems);
-    return items;
-}
-
 void WebApiGuoxuejingdianZJResult::deserializeContinue()
 {
-    qDeleteAll(m_lstItems);
-    m_lstItems.clear();
+    clearItems();
     WebApiRead::records(data(), "WebApiGuoxuejingdianZJResult", &m_lstItems, [](const QJsonObject& obj) {
         auto* item = new WebApiGuoxuejingdianZJListItem;
         item->setId(WebApiRead::integer(obj, QStringLiteral("id")));

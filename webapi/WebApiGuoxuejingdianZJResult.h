@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LNTools/LNJsonResult.h"
 #include "webapi/WebApiGuoxuejingdianZJListItem.h"
+#include "webapi/WebApiItemsResult.h"
 
 #include <QList>
 #include <QString>
@@ -10,20 +10,11 @@
 class QNetworkReply;
 
 // Sections (sentence lessons) of one recited classic.
-class WebApiGuoxuejingdianZJResult : public LNJsonResult
+class WebApiGuoxuejingdianZJResult : public WebApiItemsResult<WebApiGuoxuejingdianZJListItem>
 {
 public:
     explicit WebApiGuoxuejingdianZJResult(QNetworkReply* reply, QObject* parent = nullptr);
-    ~WebApiGuoxuejingdianZJResult() override;
-
-    // Items in arrival order, owned by the result.
-    const QList<WebApiGuoxuejingdianZJListItem*>& items() const { return m_lstItems; }
-    // Hands the items to the caller, who then owns them; the result keeps none.
-    QList<WebApiGuoxuejingdianZJListItem*> takeItems();
 
 protected:
     void deserializeContinue() override;
-
-private:
-    QList<WebApiGuoxuejingdianZJListItem*> m_lstItems;
 };

@@ -3,27 +3,14 @@
 #include "webapi/WebApiRead.h"
 
 WebApiHanzijiazuClassItemList::WebApiHanzijiazuClassItemList(QNetworkReply* reply, QObject* parent)
-    : LNJsonResult(parent)
+    : WebApiItemsResult(parent)
 {
     deserialize(reply);
 }
 
-WebApiHanzijiazuClassItemList::~WebApiHanzijiazuClassItemList()
-{
-    qDeleteAll(m_lstItems);
-}
-
-QList<WebApiHanzijiazuClassItem*> WebApiHanzijiazuClassItemList::takeItems()
-{
-    QList<WebApiHanzijiazuClassItem*> items;
-    items.swap(m_lstItems);
-    return items;
-}
-
 void WebApiHanzijiazuClassItemList::deserializeContinue()
 {
-    qDeleteAll(m_lstItems);
-    m_lstItems.clear();
+    clearItems();
     static const char* const kClass = "WebApiHanzijiazuClassItemList";
     if (!data().isObject()) {
         WebApiRead::logFault(kClass, WebApiRead::kFormatError);

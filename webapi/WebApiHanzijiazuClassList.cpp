@@ -3,27 +3,14 @@
 #include "webapi/WebApiRead.h"
 
 WebApiHanzijiazuClassList::WebApiHanzijiazuClassList(QNetworkReply* reply, QObject* parent)
-    : LNJsonResult(parent)
+    : WebApiItemsResult(parent)
 {
     deserialize(reply);
 }
 
-WebApiHanzijiazuClassList::~WebApiHanzijiazuClassList()
-{
-    qDeleteAll(m_lstItems);
-}
-
-QList<WebApiHanzijiazuClass*> WebApiHanzijiazuClassList::takeItems()
-{
-    QList<WebApiHanzijiazuClass*> items;
-    items.swap(m_lstItems);
-    return items;
-}
-
 void WebApiHanzijiazuClassList::deserializeContinue()
 {
-    qDeleteAll(m_lstItems);
-    m_lstItems.clear();
+    clearItems();
     static const char* const kClass = "WebApiHanzijiazuClassList";
     if (!data().isObject()) {
         WebApiRead::logFault(kClass, WebApiRead::kFormatError);

@@ -3,27 +3,14 @@
 #include "webapi/WebApiRead.h"
 
 WebApiMingtieZTListResult::WebApiMingtieZTListResult(QNetworkReply* reply, QObject* parent)
-    : LNJsonResult(parent)
+    : WebApiItemsResult(parent)
 {
     deserialize(reply);
 }
 
-WebApiMingtieZTListResult::~WebApiMingtieZTListResult()
-{
-    qDeleteAll(m_lstItems);
-}
-
-QList<WebApiMingtieZTListItem*> WebApiMingtieZTListResult::takeItems()
-{
-    QList<WebApiMingtieZTListItem*> items;
-    items.swap(m_lstItems);
-    return items;
-}
-
 void WebApiMingtieZTListResult::deserializeContinue()
 {
-    qDeleteAll(m_lstItems);
-    m_lstItems.clear();
+    clearItems();
     WebApiRead::records(data(), "WebApiMingtieZTListResult", &m_lstItems, [](const QJsonObject& obj) {
         auto* item = new WebApiMingtieZTListItem;
         item->setTitle(WebApiRead::text(obj, QStringLiteral("title")));

@@ -3,27 +3,14 @@
 #include "webapi/WebApiRead.h"
 
 WebApiShuowenjieziFZResult::WebApiShuowenjieziFZResult(QNetworkReply* reply, QObject* parent)
-    : LNJsonResult(parent)
+    : WebApiItemsResult(parent)
 {
     deserialize(reply);
 }
 
-WebApiShuowenjieziFZResult::~WebApiShuowenjieziFZResult()
-{
-    qDeleteAll(m_lstItems);
-}
-
-QList<WebApiShuowenjieziFZListItem*> WebApiShuowenjieziFZResult::takeItems()
-{
-    QList<WebApiShuowenjieziFZListItem*> items;
-    items.swap(m_lstItems);
-    return items;
-}
-
 void WebApiShuowenjieziFZResult::deserializeContinue()
 {
-    qDeleteAll(m_lstItems);
-    m_lstItems.clear();
+    clearItems();
     WebApiRead::records(data(), "WebApiShuowenjieziFZResult", &m_lstItems, [](const QJsonObject& obj) {
         auto* item = new WebApiShuowenjieziFZListItem;
         item->setKwTitle(WebApiRead::text(obj, QStringLiteral("kw_title")));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LNTools/LNJsonResult.h"
+#include "webapi/WebApiItemsResult.h"
 #include "webapi/WebApiShuowenjieziFZListItem.h"
 
 #include <QList>
@@ -10,20 +10,11 @@
 class QNetworkReply;
 
 // Characters of one character-origin lesson.
-class WebApiShuowenjieziFZResult : public LNJsonResult
+class WebApiShuowenjieziFZResult : public WebApiItemsResult<WebApiShuowenjieziFZListItem>
 {
 public:
     explicit WebApiShuowenjieziFZResult(QNetworkReply* reply, QObject* parent = nullptr);
-    ~WebApiShuowenjieziFZResult() override;
-
-    // Items in arrival order, owned by the result.
-    const QList<WebApiShuowenjieziFZListItem*>& items() const { return m_lstItems; }
-    // Hands the items to the caller, who then owns them; the result keeps none.
-    QList<WebApiShuowenjieziFZListItem*> takeItems();
 
 protected:
     void deserializeContinue() override;
-
-private:
-    QList<WebApiShuowenjieziFZListItem*> m_lstItems;
 };

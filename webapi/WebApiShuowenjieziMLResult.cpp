@@ -3,27 +3,14 @@
 #include "webapi/WebApiRead.h"
 
 WebApiShuowenjieziMLResult::WebApiShuowenjieziMLResult(QNetworkReply* reply, QObject* parent)
-    : LNJsonResult(parent)
+    : WebApiItemsResult(parent)
 {
     deserialize(reply);
 }
 
-WebApiShuowenjieziMLResult::~WebApiShuowenjieziMLResult()
-{
-    qDeleteAll(m_lstItems);
-}
-
-QList<WebApiShuowenjieziMLListItem*> WebApiShuowenjieziMLResult::takeItems()
-{
-    QList<WebApiShuowenjieziMLListItem*> items;
-    items.swap(m_lstItems);
-    return items;
-}
-
 void WebApiShuowenjieziMLResult::deserializeContinue()
 {
-    qDeleteAll(m_lstItems);
-    m_lstItems.clear();
+    clearItems();
     WebApiRead::records(data(), "WebApiShuowenjieziMLResult", &m_lstItems, [](const QJsonObject& obj) {
         auto* item = new WebApiShuowenjieziMLListItem;
         item->setId(WebApiRead::text(obj, QStringLiteral("id")));

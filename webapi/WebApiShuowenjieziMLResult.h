@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LNTools/LNJsonResult.h"
+#include "webapi/WebApiItemsResult.h"
 #include "webapi/WebApiShuowenjieziMLListItem.h"
 
 #include <QList>
@@ -10,20 +10,11 @@
 class QNetworkReply;
 
 // Lesson catalogue of the character-origin module.
-class WebApiShuowenjieziMLResult : public LNJsonResult
+class WebApiShuowenjieziMLResult : public WebApiItemsResult<WebApiShuowenjieziMLListItem>
 {
 public:
     explicit WebApiShuowenjieziMLResult(QNetworkReply* reply, QObject* parent = nullptr);
-    ~WebApiShuowenjieziMLResult() override;
-
-    // Items in arrival order, owned by the result.
-    const QList<WebApiShuowenjieziMLListItem*>& items() const { return m_lstItems; }
-    // Hands the items to the caller, who then owns them; the result keeps none.
-    QList<WebApiShuowenjieziMLListItem*> takeItems();
 
 protected:
     void deserializeContinue() override;
-
-private:
-    QList<WebApiShuowenjieziMLListItem*> m_lstItems;
 };

@@ -3,27 +3,14 @@
 #include "webapi/WebApiRead.h"
 
 WebApiYingbiBihuaListResult::WebApiYingbiBihuaListResult(QNetworkReply* reply, QObject* parent)
-    : LNJsonResult(parent)
+    : WebApiItemsResult(parent)
 {
     deserialize(reply);
 }
 
-WebApiYingbiBihuaListResult::~WebApiYingbiBihuaListResult()
-{
-    qDeleteAll(m_lstItems);
-}
-
-QList<WebApiYingbiBihuaListItem*> WebApiYingbiBihuaListResult::takeItems()
-{
-    QList<WebApiYingbiBihuaListItem*> items;
-    items.swap(m_lstItems);
-    return items;
-}
-
 void WebApiYingbiBihuaListResult::deserializeContinue()
 {
-    qDeleteAll(m_lstItems);
-    m_lstItems.clear();
+    clearItems();
     WebApiRead::records(data(), "WebApiYingbiBihuaListResult", &m_lstItems, [](const QJsonObject& obj) {
         auto* item = new WebApiYingbiBihuaListItem;
         item->setCatalogname(WebApiRead::text(obj, QStringLiteral("catalogname")));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LNTools/LNJsonResult.h"
+#include "webapi/WebApiItemsResult.h"
 #include "webapi/WebApiYingbiBihuaListItem.h"
 
 #include <QList>
@@ -10,20 +10,11 @@
 class QNetworkReply;
 
 // Hard-pen stroke lessons.
-class WebApiYingbiBihuaListResult : public LNJsonResult
+class WebApiYingbiBihuaListResult : public WebApiItemsResult<WebApiYingbiBihuaListItem>
 {
 public:
     explicit WebApiYingbiBihuaListResult(QNetworkReply* reply, QObject* parent = nullptr);
-    ~WebApiYingbiBihuaListResult() override;
-
-    // Items in arrival order, owned by the result.
-    const QList<WebApiYingbiBihuaListItem*>& items() const { return m_lstItems; }
-    // Hands the items to the caller, who then owns them; the result keeps none.
-    QList<WebApiYingbiBihuaListItem*> takeItems();
 
 protected:
     void deserializeContinue() override;
-
-private:
-    QList<WebApiYingbiBihuaListItem*> m_lstItems;
 };

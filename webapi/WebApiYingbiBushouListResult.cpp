@@ -3,27 +3,14 @@
 #include "webapi/WebApiRead.h"
 
 WebApiYingbiBushouListResult::WebApiYingbiBushouListResult(QNetworkReply* reply, QObject* parent)
-    : LNJsonResult(parent)
+    : WebApiItemsResult(parent)
 {
     deserialize(reply);
 }
 
-WebApiYingbiBushouListResult::~WebApiYingbiBushouListResult()
-{
-    qDeleteAll(m_lstItems);
-}
-
-QList<WebApiYingbiBushouListItem*> WebApiYingbiBushouListResult::takeItems()
-{
-    QList<WebApiYingbiBushouListItem*> items;
-    items.swap(m_lstItems);
-    return items;
-}
-
 void WebApiYingbiBushouListResult::deserializeContinue()
 {
-    qDeleteAll(m_lstItems);
-    m_lstItems.clear();
+    clearItems();
     WebApiRead::records(data(), "WebApiYingbiBushouListResult", &m_lstItems, [](const QJsonObject& obj) {
         auto* item = new WebApiYingbiBushouListItem;
         item->setCatalogname(WebApiRead::text(obj, QStringLiteral("catalogname")));
