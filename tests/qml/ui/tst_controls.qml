@@ -108,12 +108,15 @@ Item {
         function test_textBoxShowsErrorOnlyWhileFocusedAndWrong() {
             textBox.text = "abc"
             textBox.showError = true
-            textBox.focus = false
-            verify(textBox.errorShown)
+            link.forceActiveFocus()
+            verify(textBox.errorShown)           // border and icon
+            verify(!textBox.errorPopupShown)     // no pop-up without focus
             textBox.forceActiveFocus()
             verify(textBox.activeFocus)
+            tryVerify(function () { return textBox.errorPopupShown })
             textBox.text = "123"
             verify(!textBox.errorShown)
+            tryVerify(function () { return !textBox.errorPopupShown })
             compare(textBox.errorText, "只能输入数字")
         }
 

@@ -19,6 +19,7 @@ T.TextField {
 
     readonly property color roleColor: ThemeValues.colorOfType(colorType)
     readonly property bool errorShown: showError && !acceptableInput
+    readonly property bool errorPopupShown: errorPopup.visible
 
     implicitWidth: 200
     implicitHeight: 40
