@@ -2,6 +2,7 @@
 
 #include "LNTools/LNLogCategories.h"
 #include "LNTools/LNQuickWindow.h"
+#include "LNTools/LNTool.h"
 #include "LNTools/platform/LNPlatform.h"
 #include "app/AppGlobal.h"
 #include "video/LnfsServer.h"
@@ -15,7 +16,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QQuickItem>
-#include <QRandomGenerator>
 #include <QSharedPointer>
 
 const QString QYTVideoPlayer::FullScreenTag = QStringLiteral("QYTVideoPlayer_FSWND");
@@ -40,11 +40,6 @@ QUrl requestUrlOf(const QString& url)
     if (!url.startsWith(kLnpb))
         return QUrl();
     return QUrl(QStringLiteral("http://") + url.mid(kLnpb.size()));
-}
-
-qint64 randomBetween(qint64 lo, qint64 hi)
-{
-    return lo + qint64(QRandomGenerator::global()->generate64() % quint64(hi - lo));
 }
 
 bool isBelowRoot(const QString& path, const QString& root)
@@ -313,7 +308,7 @@ void QYTVideoPlayer::cacheVideoProc(const QString& url)
         m_downloadSize = int(qMin<qint64>(size, INT_MAX));
         m_downloadedSize = 0;
         emit downloadSizeChanged();
-        param->writer.planFor(size, randomBetween);
+        param->writer.planFor(size, [](qint64 lo, qint64 hi) { return LNTool::randomInt(lo, hi); });
         if (!param->writer.open()) {
             m_downloadSize = 0;
             emit downloadSizeChanged();
