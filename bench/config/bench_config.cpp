@@ -1,24 +1,15 @@
 // Settings reads from the in-memory cache against the same reads from the file, and the
 // cost of a write-through, each as a ratio to a baseline measured in the same run.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTextStream>
 
 #include "app/MainDBContext.h"
+#include "bench/support/BenchTiming.h"
 
-namespace {
-template <typename F> double nsPerCall(int n, F&& f)
-{
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < n; ++i)
-        f(i);
-    return double(t.nsecsElapsed()) / n;
-}
-} // namespace
+using BenchTiming::nsPerCall;
 
 int main(int argc, char* argv[])
 {

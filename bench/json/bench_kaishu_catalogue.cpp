@@ -3,6 +3,7 @@
 // QJsonObject reads into the same classes. Prints the median times, their
 // ratio, and the bare QJsonDocument::fromJson parse time of the same bytes.
 #include "LNTools/LNJson.h"
+#include "bench/support/BenchTiming.h"
 #include "webapi/WebApiKaishuCategory.h"
 #include "webapi/WebApiKaishuCategoryItem.h"
 #include "webapi/WebApiMetaTypes.h"
@@ -66,15 +67,10 @@ WebApiKaishuCategory* mapByHand(const QJsonValue& data)
 // Median of kRuns timings of `run` in microseconds; `run` returns a checksum.
 double medianMicros(const std::function<int()>& run, int* checksum)
 {
-    std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
+    return BenchTiming::medianNs(kRuns, [&] {
         *checksum = run();
-        times.push_back(timer.nsecsElapsed() / 1000.0);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+        return true;
+    }) / 1000.0;
 }
 
 } // namespace

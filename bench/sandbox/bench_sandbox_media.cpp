@@ -3,6 +3,7 @@
 // a cache or player benchmark that downloads from it. Also times a ranged read
 // of the last 512 KiB and a small API call for scale.
 #include "tests/sandbox/SandboxProcess.h"
+#include "bench/support/BenchTiming.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,16 +21,8 @@ const int kRuns = 9;
 
 double medianMs(const std::function<bool()>& run)
 {
-    std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        if (!run())
-            return -1;
-        times.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    const double ns = BenchTiming::medianNs(kRuns, run);
+    return ns < 0 ? -1 : ns / 1e6;
 }
 
 } // namespace

@@ -1,24 +1,15 @@
 // Cost of the hit test of a borderless window: the item walk through a title
 // bar of many items against the frame test alone (the baseline), both measured
 // in this run. Run under a display (xvfb-run).
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QTextStream>
 #include <QtQml>
 
 #include "LNTools/LNQuickWindow.h"
+#include "bench/support/BenchTiming.h"
 
-namespace {
-template <typename F> double nsPerCall(int n, F&& f)
-{
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < n; ++i)
-        f(i);
-    return double(t.nsecsElapsed()) / n;
-}
-} // namespace
+using BenchTiming::nsPerCall;
 
 int main(int argc, char* argv[])
 {

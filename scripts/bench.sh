@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark under build/bench/bin (under a virtual X
+# server, since some need a display). Each prints its figures as a ratio
+# against a baseline measured in the same run. Pass names to run only those.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$root/scripts/build.sh"
+cd "$root/build/bench/bin"
+names=("$@")
+if ((${#names[@]} == 0)); then
+  mapfile -t names < <(find . -maxdepth 1 -type f -perm -u+x -name 'bench_*' -printf '%f\n' | sort)
+fi
+for b in "${names[@]}"; do
+  echo "== $b"
+  xvfb-run -a -s "-screen 0 1920x1080x24" "./$b"
+done
