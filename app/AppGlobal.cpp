@@ -32,9 +32,7 @@ const char* const kFontFiles[AppGlobal::FontCount] = {
 
 QString userDataPathBesideExecutable()
 {
-    return QStringLiteral("%1/%2")
-        .arg(QCoreApplication::applicationDirPath(), QStringLiteral("userdata"))
-        .replace(QLatin1String("//"), QLatin1String("/"));
+    return LNTool::pathBesideExecutable(QStringLiteral("userdata"));
 }
 } // namespace
 
