@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString kCacheFolderName = QStringLiteral("qyt_xw_vcache");
-
 // The nearest folder of `path` that exists, so the free space of a cache
 // folder not made yet can be asked for.
 QString existingAncestor(QString path)
@@ -103,8 +101,7 @@ void WndVideoCacheSetting::setCachePath(const QUrl& url)
     if (m_moving) // one move at a time
         return;
     const QString chosen = url.toLocalFile();
-    const QString newPath
-        = QStringLiteral("%1/%2").arg(chosen, kCacheFolderName).replace(QLatin1String("//"), QLatin1String("/"));
+    const QString newPath = AppGlobal::videoCacheFolderIn(chosen);
     const QString oldPath = m_pGlobal->getVideoCachePath();
     if (sameFolder(newPath, oldPath)) {
         emit stateNotify(NT_SetCachePathFinish, 0, 0);
