@@ -62,6 +62,14 @@ void WndVideoCacheSetting::setCacheSize(qlonglong mib)
     emit cacheSizeChanged();
 }
 
+void WndVideoCacheSetting::setMoving(bool moving)
+{
+    if (moving == m_moving)
+        return;
+    m_moving = moving;
+    emit movingChanged();
+}
+
 void WndVideoCacheSetting::calcCacheSize(const QString& cp)
 {
     setCacheDiskSize(-1);
@@ -108,7 +116,7 @@ void WndVideoCacheSetting::setCachePath(const QUrl& url)
         return;
     }
     m_pGlobal->setVideoCachePath(chosen);
-    m_moving = true;
+    setMoving(true);
     // The move runs on the global pool; its result comes back to this thread.
     // The watcher is a child: a window closed meanwhile hears nothing.
     auto* watcher = new QFutureWatcher<int>(this);
@@ -128,7 +136,7 @@ void WndVideoCacheSetting::setCachePath(const QUrl& url)
 
 void WndVideoCacheSetting::onMovePathFinished(int ret)
 {
-    m_moving = false;
+    setMoving(false);
     if (ret != 0)
         emit stateNotify(NT_SetCachePathFinish, 1,
             QStringLiteral("缓存目录更改成功。有一些文件无法完成从源缓存到目标缓存的迁移，请手动进行数据迁移！"));
