@@ -170,9 +170,7 @@ SandboxReply SandboxAccounts::sendSms(const SandboxCall& call)
     m_store.exec(
         "INSERT OR REPLACE INTO sms_codes (mobile, code, expires) VALUES (?, ?, ?)", { mobile, code, now() + 600 });
     SandboxLog::line(QStringLiteral("sms: %1 验证码 %2").arg(mobile, code));
-    SandboxReply reply = SandboxReply::ok(QJsonObject());
-    reply.msg = QStringLiteral("验证码已发送");
-    return reply;
+    return SandboxReply::ok(QJsonObject(), QStringLiteral("验证码已发送"));
 }
 
 SandboxReply SandboxAccounts::registerUser(const SandboxCall& call)
@@ -194,9 +192,7 @@ SandboxReply SandboxAccounts::registerUser(const SandboxCall& call)
     data.insert(QStringLiteral("uid"), QString::number(uid));
     data.insert(QStringLiteral("username"), mobile);
     data.insert(QStringLiteral("login_token"), newToken(uid));
-    SandboxReply reply = SandboxReply::ok(data);
-    reply.msg = QStringLiteral("注册成功");
-    return reply;
+    return SandboxReply::ok(data, QStringLiteral("注册成功"));
 }
 
 SandboxReply SandboxAccounts::login(const SandboxCall& call)
@@ -216,9 +212,7 @@ SandboxReply SandboxAccounts::login(const SandboxCall& call)
     data.insert(QStringLiteral("avatar"), avatar(uid));
     data.insert(QStringLiteral("nickname"), rows.first().at(1).toString());
     data.insert(QStringLiteral("offschool_cache"), rows.first().at(2).toInt());
-    SandboxReply reply = SandboxReply::ok(data);
-    reply.msg = QStringLiteral("登录成功");
-    return reply;
+    return SandboxReply::ok(data, QStringLiteral("登录成功"));
 }
 
 SandboxReply SandboxAccounts::forgetPassword(const SandboxCall& call)
@@ -239,9 +233,7 @@ SandboxReply SandboxAccounts::forgetPassword(const SandboxCall& call)
         // A password reset signs out every device of the account.
         m_store.exec("DELETE FROM tokens WHERE uid = ?", { uid });
     });
-    SandboxReply reply = SandboxReply::ok(QJsonObject());
-    reply.msg = QStringLiteral("密码已重置，请重新登录");
-    return reply;
+    return SandboxReply::ok(QJsonObject(), QStringLiteral("密码已重置，请重新登录"));
 }
 
 SandboxReply SandboxAccounts::resetPassword(const SandboxCall& call)
@@ -252,7 +244,5 @@ SandboxReply SandboxAccounts::resetPassword(const SandboxCall& call)
     if (!isAcceptablePassword(newPassword))
         return SandboxReply::fail(400, QStringLiteral("新密码长度应为 6-20 位"));
     setPassword(call.uid, newPassword);
-    SandboxReply reply = SandboxReply::ok(QJsonObject());
-    reply.msg = QStringLiteral("密码修改成功");
-    return reply;
+    return SandboxReply::ok(QJsonObject(), QStringLiteral("密码修改成功"));
 }

@@ -199,9 +199,7 @@ SandboxReply SandboxClasses::createClass(const SandboxCall& call)
         m_store.scalar("SELECT banji_code FROM classes WHERE bid = ?", { bid }).toString());
     data.insert(QStringLiteral("school_code"), QString::fromLatin1(kSchoolCode));
     data.insert(QStringLiteral("school_name"), schoolName());
-    SandboxReply reply = SandboxReply::ok(data);
-    reply.msg = QStringLiteral("创建成功");
-    return reply;
+    return SandboxReply::ok(data, QStringLiteral("创建成功"));
 }
 
 SandboxReply SandboxClasses::classCount(const SandboxCall& call)
@@ -300,9 +298,7 @@ SandboxReply SandboxClasses::deleteClass(const SandboxCall& call)
     if (!ownsClass(call.uid, bid))
         return kNoClass;
     m_store.exec("DELETE FROM classes WHERE bid = ?", { bid });
-    SandboxReply reply = SandboxReply::ok(QJsonObject());
-    reply.msg = QStringLiteral("班级已解散");
-    return reply;
+    return SandboxReply::ok(QJsonObject(), QStringLiteral("班级已解散"));
 }
 
 SandboxReply SandboxClasses::assignHomework(const SandboxCall& call)
@@ -335,9 +331,7 @@ SandboxReply SandboxClasses::assignHomework(const SandboxCall& call)
     });
     QJsonObject data;
     data.insert(QStringLiteral("work_id"), QString::number(workId));
-    SandboxReply reply = SandboxReply::ok(data);
-    reply.msg = QStringLiteral("作业布置成功");
-    return reply;
+    return SandboxReply::ok(data, QStringLiteral("作业布置成功"));
 }
 
 SandboxReply SandboxClasses::deleteHomework(const SandboxCall& call)
@@ -346,9 +340,7 @@ SandboxReply SandboxClasses::deleteHomework(const SandboxCall& call)
     if (!ownsHomework(call.uid, workId))
         return kNoHomework;
     m_store.exec("DELETE FROM homework WHERE work_id = ?", { workId });
-    SandboxReply reply = SandboxReply::ok(QJsonObject());
-    reply.msg = QStringLiteral("作业已删除");
-    return reply;
+    return SandboxReply::ok(QJsonObject(), QStringLiteral("作业已删除"));
 }
 
 SandboxReply SandboxClasses::homeworkList(const SandboxCall& call)

@@ -13,7 +13,10 @@ struct SandboxReply
     QJsonValue data = QJsonValue::Null;
     qint64 time = 0;
 
-    static SandboxReply ok(const QJsonValue& data) { return { 200, QStringLiteral("ok"), data, 0 }; }
+    static SandboxReply ok(const QJsonValue& data, const QString& msg = QStringLiteral("ok"))
+    {
+        return { 200, msg, data, 0 };
+    }
     static SandboxReply fail(int code, const QString& msg) { return { code, msg, QJsonValue::Null, 0 }; }
 };
 

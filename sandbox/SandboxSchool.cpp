@@ -101,9 +101,7 @@ SandboxReply SandboxSchool::feed(const SandboxCall& call)
         return SandboxReply::fail(400, QStringLiteral("反馈内容不能超过 2000 字"));
     m_store.exec("INSERT INTO feeds (uid, platform, content, created) VALUES (?, ?, ?, ?)",
         { call.uid, call.field("platform"), content, QDateTime::currentSecsSinceEpoch() });
-    SandboxReply reply = SandboxReply::ok(QJsonObject());
-    reply.msg = QStringLiteral("感谢您的反馈！");
-    return reply;
+    return SandboxReply::ok(QJsonObject(), QStringLiteral("感谢您的反馈！"));
 }
 
 SandboxReply SandboxSchool::reportLog(const SandboxCall& call)

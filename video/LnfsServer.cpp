@@ -41,6 +41,16 @@ bool isBelow(const QString& path, const QString& root)
 #endif
 }
 
+// The reader of one response and the buffer its chunks pass through.
+struct Stream
+{
+    explicit Stream(const QString& path)
+        : reader(path)
+    { }
+    VideoCacheReader reader;
+    std::string buffer;
+};
+
 } // namespace
 
 struct LnfsServer::Private
@@ -78,21 +88,24 @@ struct LnfsServer::Private
             res.status = 404;
             return;
         }
-        auto reader = std::make_shared<VideoCacheReader>(path);
-        if (!reader->isValid()) {
-            qCWarning(lcVideo) << "lnfs: unreadable cache file" << path << reader->errorString();
+        auto stream = std::make_shared<Stream>(path);
+        const VideoCacheReader& reader = stream->reader;
+        if (!reader.isValid()) {
+            qCWarning(lcVideo) << "lnfs: unreadable cache file" << path << reader.errorString();
             res.status = 404;
             return;
         }
         res.set_header("Accept-Ranges", "bytes");
-        if (reader->size() == 0) {
+        if (reader.size() == 0) {
             res.set_content(std::string(), mimeTypeOf(path));
             return;
         }
         res.set_content_provider(
-            size_t(reader->size()), mimeTypeOf(path), [reader](size_t offset, size_t length, httplib::DataSink& sink) {
-                std::string buf(std::min(length, kChunk), '\0');
-                const qint64 n = reader->read(qint64(offset), &buf[0], qint64(buf.size()));
+            size_t(reader.size()), mimeTypeOf(path), [stream](size_t offset, size_t length, httplib::DataSink& sink) {
+                // One buffer for all chunks of the response.
+                std::string& buf = stream->buffer;
+                buf.resize(std::min(length, kChunk));
+                const qint64 n = stream->reader.read(qint64(offset), &buf[0], qint64(buf.size()));
                 if (n <= 0)
                     return false;
                 return sink.write(buf.data(), size_t(n));
