@@ -29,6 +29,17 @@ QString WndLogin::saveErrorText(int saveResult)
     return QString();
 }
 
+LNHttpCallback WndLogin::relayResult(NotifyType type)
+{
+    return [type](QObject* owner, QNetworkReply* reply) {
+        auto* self = qobject_cast<WndLogin*>(owner);
+        if (!self)
+            return;
+        LNJsonResult result(reply);
+        emit self->stateNotify(type, result.code(), result.msg());
+    };
+}
+
 void WndLogin::doLogin(QString un, QString up, bool spwd)
 {
     WebApiUser::LoginParams params;
@@ -63,13 +74,7 @@ void WndLogin::doLogin(QString un, QString up, bool spwd)
 
 void WndLogin::sendSMS(QString mobile)
 {
-    LNHttpRequest* request = m_pUserApi->sendSms(mobile, [](QObject* owner, QNetworkReply* reply) {
-        auto* self = qobject_cast<WndLogin*>(owner);
-        if (!self)
-            return;
-        LNJsonResult result(reply);
-        emit self->stateNotify(NT_SendSMS, result.code(), result.msg());
-    });
+    LNHttpRequest* request = m_pUserApi->sendSms(mobile, relayResult(NT_SendSMS));
     if (!request)
         emit stateNotify(NT_SendSMS, LNJsonResult::CodeFailed, QStringLiteral("无法发送验证码请求！"));
 }
@@ -109,13 +114,7 @@ void WndLogin::doFPWD(QString un, QString up, QString sms)
     params.username = un;
     params.password = up;
     params.verify_code = sms;
-    LNHttpRequest* request = m_pUserApi->resetPassword(&params, [](QObject* owner, QNetworkReply* reply) {
-        auto* self = qobject_cast<WndLogin*>(owner);
-        if (!self)
-            return;
-        LNJsonResult result(reply);
-        emit self->stateNotify(NT_FPWD, result.code(), result.msg());
-    });
+    LNHttpRequest* request = m_pUserApi->resetPassword(&params, relayResult(NT_FPWD));
     if (!request)
         emit stateNotify(NT_FPWD, LNJsonResult::CodeFailed, QStringLiteral("无法发送找回密码请求！"));
 }

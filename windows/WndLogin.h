@@ -1,4 +1,5 @@
 #pragma once
+#include "LNTools/LNHttpCallback.h"
 #include "LNTools/LNQuickWindow.h"
 
 class AppGlobal;
@@ -24,6 +25,8 @@ public:
 private:
     // Text of a saveUserInfo() failure, or empty on success.
     static QString saveErrorText(int saveResult);
+    // Hands the reply's code and message on to QML as `type`.
+    static LNHttpCallback relayResult(NotifyType type);
 
     AppGlobal* m_pApp = nullptr;
     WebApiUser* m_pUserApi = nullptr;
