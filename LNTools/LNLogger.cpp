@@ -1,14 +1,13 @@
 #include "LNTools/LNLogger.h"
 
-#include <QCoreApplication>
+#include "LNTools/LNTool.h"
+
 #include <QDateTime>
 #include <QFile>
 
 QString LNLogger::logFilePath()
 {
-    return QStringLiteral("%1/%2")
-        .arg(QCoreApplication::applicationDirPath(), QStringLiteral("infolog.log"))
-        .replace(QLatin1String("//"), QLatin1String("/"));
+    return LNTool::pathBesideExecutable(QStringLiteral("infolog.log"));
 }
 
 QByteArray LNLogger::formatRecord(const QString& line)

@@ -1,5 +1,6 @@
 #include "LNTools/LNTool.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaProperty>
@@ -44,6 +45,13 @@ QString LNTool::appDirPath()
     const QString path = appFilePath();
     const int cut = path.lastIndexOf(QLatin1Char(LNPlatform::pathSeparator()));
     return cut < 0 ? QString() : path.left(cut);
+}
+
+QString LNTool::pathBesideExecutable(const QString& name)
+{
+    return QStringLiteral("%1/%2")
+        .arg(QCoreApplication::applicationDirPath(), name)
+        .replace(QLatin1String("//"), QLatin1String("/"));
 }
 
 QString LNTool::osNameFromVersion(const LNPlatform::OsVersion& v)

@@ -20,6 +20,8 @@ public:
     // The text after / before the last separator of appFilePath().
     static QString appFileName();
     static QString appDirPath();
+    // `name` in the application's folder (QCoreApplication::applicationDirPath()), "/"-joined.
+    static QString pathBesideExecutable(const QString& name);
 
     // Operating-system name: the Windows name table, else the system's product name.
     static QString getOSName();

@@ -32,9 +32,7 @@ const char* const kFontFiles[AppGlobal::FontCount] = {
 
 QString userDataPathBesideExecutable()
 {
-    return QStringLiteral("%1/%2")
-        .arg(QCoreApplication::applicationDirPath(), QStringLiteral("userdata"))
-        .replace(QLatin1String("//"), QLatin1String("/"));
+    return LNTool::pathBesideExecutable(QStringLiteral("userdata"));
 }
 } // namespace
 
@@ -232,8 +230,13 @@ void AppGlobal::saveTextToClipboard(const QString& text)
 
 QString AppGlobal::getVideoCachePath() const
 {
+    return videoCacheFolderIn(m_strVideoCachePath);
+}
+
+QString AppGlobal::videoCacheFolderIn(const QString& root)
+{
     return QStringLiteral("%1/%2")
-        .arg(m_strVideoCachePath, QStringLiteral("qyt_xw_vcache"))
+        .arg(root, QStringLiteral("qyt_xw_vcache"))
         .replace(QLatin1String("//"), QLatin1String("/"));
 }
 

@@ -113,6 +113,8 @@ public:
     Q_INVOKABLE int confirmBox(LNQuickWindow* owner, const QString& msg, int type = AlertQuest, bool block = true);
     Q_INVOKABLE void saveTextToClipboard(const QString& text);
     Q_INVOKABLE QString getVideoCachePath() const;
+    // The cache folder kept inside the chosen video-cache folder `root`.
+    static QString videoCacheFolderIn(const QString& root);
     Q_INVOKABLE void removeRequest(const QString& key, int repcode = 0, bool canceled = true);
 
 signals:

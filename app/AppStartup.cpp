@@ -11,10 +11,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QOpenGLContext>
-#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSettings>
-#include <QWindow>
 
 #include <cstring>
 
@@ -264,13 +262,6 @@ bool AppStartup::openSplash()
     const QUrl url(QStringLiteral("qrc:/Windows/WndSplash.qml"));
     if (LNQuickWindow::createWindow(url, nullptr, true))
         return true;
-    // A splash whose root is a plain Window (no LNWindow) still opens in the shared engine.
-    QQmlComponent component(LNQuickWindow::sharedEngine(), url, QQmlComponent::PreferSynchronous);
-    QObject* root = component.isReady() ? component.create() : nullptr;
-    if (!qobject_cast<QWindow*>(root)) {
-        qCWarning(lcApp).noquote() << "cannot open the splash window:" << component.errorString();
-        delete root;
-        return false;
-    }
-    return true;
+    qCWarning(lcApp) << "cannot open the splash window";
+    return false;
 }

@@ -5,7 +5,6 @@
 #include "LNTools/platform/LNPlatform.h"
 #include "app/TblAppConfig.h"
 
-#include <QCoreApplication>
 #include <QMutexLocker>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -36,16 +35,14 @@ MainDBContext* MainDBContext::instance()
 
 QString MainDBContext::databasePath()
 {
-    return QStringLiteral("%1/%2")
-        .arg(QCoreApplication::applicationDirPath(), QStringLiteral("ZiRUziz.dat"))
-        .replace(QLatin1String("//"), QLatin1String("/"));
+    return LNTool::pathBesideExecutable(QStringLiteral("ZiRUziz.dat"));
 }
 
 QString MainDBContext::defaultVideoCachePath()
 {
     const QString folder = LNTool::appDirPath();
     if (folder.isEmpty())
-        return QCoreApplication::applicationDirPath() + QStringLiteral("/videocache");
+        return LNTool::pathBesideExecutable(QStringLiteral("videocache"));
     return folder + QLatin1Char(LNPlatform::pathSeparator()) + QStringLiteral("videocache");
 }
 

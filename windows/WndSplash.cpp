@@ -8,6 +8,7 @@
 #include "LNTools/LNHttpClient.h"
 #include "LNTools/LNHttpRequest.h"
 #include "LNTools/LNLogCategories.h"
+#include "LNTools/LNTool.h"
 #include "LNTools/platform/LNPlatform.h"
 #include "app/AppGlobal.h"
 #include "webapi/WAPIUpdateCheckResult.h"
@@ -138,7 +139,7 @@ void WndSplash::downloadUpdate()
     if (m_pUpdateReply)
         return; // already downloading
 
-    m_fileUpdate.setFileName(QStringLiteral("%1/temp.zip").arg(QCoreApplication::applicationDirPath()));
+    m_fileUpdate.setFileName(LNTool::pathBesideExecutable(QStringLiteral("temp.zip")));
     if (!m_fileUpdate.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         emit stateNotify(
             NS_UpdateDownload, 2, QStringLiteral("无法创建更新文件，请确定有足够的磁盘空间进行更新操作！"));

@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString kCacheFolderName = QStringLiteral("qyt_xw_vcache");
-
 // The nearest folder of `path` that exists, so the free space of a cache
 // folder not made yet can be asked for.
 QString existingAncestor(QString path)
@@ -64,6 +62,14 @@ void WndVideoCacheSetting::setCacheSize(qlonglong mib)
     emit cacheSizeChanged();
 }
 
+void WndVideoCacheSetting::setMoving(bool moving)
+{
+    if (moving == m_moving)
+        return;
+    m_moving = moving;
+    emit movingChanged();
+}
+
 void WndVideoCacheSetting::calcCacheSize(const QString& cp)
 {
     setCacheDiskSize(-1);
@@ -103,15 +109,14 @@ void WndVideoCacheSetting::setCachePath(const QUrl& url)
     if (m_moving) // one move at a time
         return;
     const QString chosen = url.toLocalFile();
-    const QString newPath
-        = QStringLiteral("%1/%2").arg(chosen, kCacheFolderName).replace(QLatin1String("//"), QLatin1String("/"));
+    const QString newPath = AppGlobal::videoCacheFolderIn(chosen);
     const QString oldPath = m_pGlobal->getVideoCachePath();
     if (sameFolder(newPath, oldPath)) {
         emit stateNotify(NT_SetCachePathFinish, 0, 0);
         return;
     }
     m_pGlobal->setVideoCachePath(chosen);
-    m_moving = true;
+    setMoving(true);
     // The move runs on the global pool; its result comes back to this thread.
     // The watcher is a child: a window closed meanwhile hears nothing.
     auto* watcher = new QFutureWatcher<int>(this);
@@ -131,7 +136,7 @@ void WndVideoCacheSetting::setCachePath(const QUrl& url)
 
 void WndVideoCacheSetting::onMovePathFinished(int ret)
 {
-    m_moving = false;
+    setMoving(false);
     if (ret != 0)
         emit stateNotify(NT_SetCachePathFinish, 1,
             QStringLiteral("缓存目录更改成功。有一些文件无法完成从源缓存到目标缓存的迁移，请手动进行数据迁移！"));

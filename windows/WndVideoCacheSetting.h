@@ -15,6 +15,8 @@ class WndVideoCacheSetting : public LNQuickWindow
     Q_PROPERTY(qlonglong cacheDiskSize READ cacheDiskSize NOTIFY cacheDiskSizeChanged)
     Q_PROPERTY(qlonglong cacheSize READ cacheSize NOTIFY cacheSizeChanged)
     Q_PROPERTY(int dlgResult READ getDlgResult WRITE setDlgResult)
+    // True while the cache moves to a new folder.
+    Q_PROPERTY(bool moving READ isMoving NOTIFY movingChanged)
 
 public:
     enum NotifyType { NT_CalcSizeFinish = 0, NT_SetCachePathFinish = 1 };
@@ -26,6 +28,7 @@ public:
     qlonglong cacheSize() const { return m_cacheSize; }
     int getDlgResult() const { return m_dlgResult; }
     void setDlgResult(int result) { m_dlgResult = result; }
+    bool isMoving() const { return m_moving; }
 
     // Whether two cache folders are the same folder of the file system.
     static bool sameFolder(const QString& a, const QString& b);
@@ -33,6 +36,7 @@ public:
 signals:
     void cacheDiskSizeChanged();
     void cacheSizeChanged();
+    void movingChanged();
     void movePathFinished(int ret);
 
 public:
@@ -42,6 +46,7 @@ public:
 private:
     void setCacheDiskSize(qlonglong mib);
     void setCacheSize(qlonglong mib);
+    void setMoving(bool moving);
     void onMovePathFinished(int ret);
 
     AppGlobal* m_pGlobal;

@@ -24,8 +24,6 @@ CWndVideoCacheSetting {
     title: ThemeValues.appName
     flags: Qt.Dialog | Qt.FramelessWindowHint | Qt.MSWindowsFixedSizeDialogHint
 
-    property bool moving: false
-
     // "计算中..." while unknown; GiB above 1024 MiB.
     function cacheSizeText(mib) {
         if (mib < 0)
@@ -55,7 +53,6 @@ CWndVideoCacheSetting {
     onStateNotify: {
         if (id !== CWndVideoCacheSetting.NT_SetCachePathFinish)
             return
-        wnd.moving = false
         if (nRet !== 0)
             LNGlobal.messageBox(wnd, String(oRet), LNGlobal.AlertWarn)
         else
@@ -186,9 +183,6 @@ CWndVideoCacheSetting {
         title: "请选择视频文件缓存目录"
         selectFolder: true
         folder: wnd.folderUrl(LNGlobal.videoCachePath)
-        onAccepted: {
-            wnd.moving = true
-            wnd.setCachePath(folderDialog.fileUrl)
-        }
+        onAccepted: wnd.setCachePath(folderDialog.fileUrl)
     }
 }

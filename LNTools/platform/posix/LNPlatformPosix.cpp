@@ -341,6 +341,17 @@ namespace {
         return WS_CAPTION_BITS | WS_SYSMENU_BIT | WS_THICKFRAME_BIT | kWsMinimizeBox | kWsMaximizeBox;
     }
 
+    // Right and bottom lie one past the last pixel, as in a Win32 RECT.
+    Rect toRect(const QRect& q)
+    {
+        Rect r;
+        r.left = q.left();
+        r.top = q.top();
+        r.right = q.left() + q.width();
+        r.bottom = q.top() + q.height();
+        return r;
+    }
+
 } // namespace
 
 std::uint32_t windowStyle(std::uintptr_t window, bool extended)
@@ -376,32 +387,17 @@ void setWindowStyle(std::uintptr_t window, bool extended, std::uint32_t style)
 
 Rect monitorWorkArea(std::uintptr_t window)
 {
-    Rect r;
     QWindow* w = findWindow(window);
     QScreen* screen = w ? w->screen() : nullptr;
     if (!screen && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return r;
-    const QRect a = screen->availableGeometry();
-    r.left = a.left();
-    r.top = a.top();
-    r.right = a.left() + a.width();
-    r.bottom = a.top() + a.height();
-    return r;
+    return screen ? toRect(screen->availableGeometry()) : Rect();
 }
 
 Rect windowRect(std::uintptr_t window)
 {
-    Rect r;
-    if (QWindow* w = findWindow(window)) {
-        const QRect g = w->frameGeometry();
-        r.left = g.left();
-        r.top = g.top();
-        r.right = g.left() + g.width();
-        r.bottom = g.top() + g.height();
-    }
-    return r;
+    QWindow* w = findWindow(window);
+    return w ? toRect(w->frameGeometry()) : Rect();
 }
 
 bool isWindowMaximized(std::uintptr_t window)
