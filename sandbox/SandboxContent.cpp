@@ -33,6 +33,14 @@ QString two(int n)
 
 const SandboxReply kNotFound = SandboxReply::fail(404, QStringLiteral("内容不存在"));
 
+// A "data" object that holds only its "list".
+SandboxReply listReply(const QJsonValue& list)
+{
+    QJsonObject data;
+    data.insert(QStringLiteral("list"), list);
+    return SandboxReply::ok(data);
+}
+
 } // namespace
 
 SandboxContent::SandboxContent(QString mediaBase)
@@ -601,9 +609,7 @@ SandboxReply SandboxContent::chujiCategoryInfo(const SandboxCall& call)
     info.insert(QStringLiteral("bh_aside"), kaishu.value(QStringLiteral("bh_aside")));
     info.insert(QStringLiteral("fzjj"), fzjj);
     info.insert(QStringLiteral("fhbh"), fhbh);
-    QJsonObject data;
-    data.insert(QStringLiteral("list"), info);
-    return SandboxReply::ok(data);
+    return listReply(info);
 }
 
 SandboxReply SandboxContent::primaryCategory(const SandboxCall&)
@@ -619,9 +625,7 @@ SandboxReply SandboxContent::primaryCategory(const SandboxCall&)
         o.insert(QStringLiteral("code"), lessons[i][QStringLiteral("code")].toString());
         list.append(o);
     }
-    QJsonObject data;
-    data.insert(QStringLiteral("list"), list);
-    return SandboxReply::ok(data);
+    return listReply(list);
 }
 
 SandboxReply SandboxContent::primaryCategoryInfo(const SandboxCall& call)
@@ -670,9 +674,7 @@ SandboxReply SandboxContent::primaryCategoryInfo(const SandboxCall& call)
     info.insert(QStringLiteral("fzjj"), fzjj);
     info.insert(QStringLiteral("fzlx"), fzlx);
     info.insert(QStringLiteral("tzlx"), tzlx);
-    QJsonObject data;
-    data.insert(QStringLiteral("list"), info);
-    return SandboxReply::ok(data);
+    return listReply(info);
 }
 
 SandboxReply SandboxContent::xingkaiCategory(const SandboxCall&)
@@ -686,9 +688,7 @@ SandboxReply SandboxContent::xingkaiCategory(const SandboxCall&)
         o.insert(QStringLiteral("sort"), QString::number(i + 1));
         list.append(o);
     }
-    QJsonObject data;
-    data.insert(QStringLiteral("list"), list);
-    return SandboxReply::ok(data);
+    return listReply(list);
 }
 
 SandboxReply SandboxContent::xingkaiCategoryInfo(const SandboxCall& call)
@@ -700,9 +700,7 @@ SandboxReply SandboxContent::xingkaiCategoryInfo(const SandboxCall& call)
     QJsonObject info;
     info.insert(QStringLiteral("shufa"), common(QStringLiteral("xingkai/%1/shufa.mp4").arg(cate)));
     info.insert(QStringLiteral("shufa_aside"), xingkai.value(QStringLiteral("aside")));
-    QJsonObject data;
-    data.insert(QStringLiteral("list"), info);
-    return SandboxReply::ok(data);
+    return listReply(info);
 }
 
 SandboxReply SandboxContent::qimengList(const SandboxCall&)
@@ -716,9 +714,7 @@ SandboxReply SandboxContent::qimengList(const SandboxCall&)
         o.insert(QStringLiteral("video_url"), common(QStringLiteral("qimeng/%1.mp4").arg(two(i + 1))));
         list.append(o);
     }
-    QJsonObject data;
-    data.insert(QStringLiteral("list"), list);
-    return SandboxReply::ok(data);
+    return listReply(list);
 }
 
 // ---- classics and character families ----------------------------------------
@@ -825,9 +821,7 @@ SandboxReply SandboxContent::tvClass(const SandboxCall&)
         o.insert(QStringLiteral("family_name"), f[QStringLiteral("family_name")].toString());
         list.append(o);
     }
-    QJsonObject data;
-    data.insert(QStringLiteral("list"), list);
-    return SandboxReply::ok(data);
+    return listReply(list);
 }
 
 SandboxReply SandboxContent::tvClassInfo(const SandboxCall& call)
@@ -939,9 +933,7 @@ SandboxReply SandboxContent::jbbh(const SandboxCall& call)
     }
     if (list.isEmpty())
         return kNotFound;
-    QJsonObject data;
-    data.insert(QStringLiteral("list"), list);
-    return SandboxReply::ok(data);
+    return listReply(list);
 }
 
 SandboxReply SandboxContent::fhbh(const SandboxCall& call)
@@ -958,9 +950,7 @@ SandboxReply SandboxContent::fhbh(const SandboxCall& call)
     }
     if (list.isEmpty())
         return kNotFound;
-    QJsonObject data;
-    data.insert(QStringLiteral("list"), list);
-    return SandboxReply::ok(data);
+    return listReply(list);
 }
 
 SandboxReply SandboxContent::pianpangList(const SandboxCall& call)

@@ -29,18 +29,6 @@ const char* mimeTypeOf(const QString& path)
     return "application/octet-stream";
 }
 
-bool isBelow(const QString& path, const QString& root)
-{
-    if (root.isEmpty())
-        return false;
-    const QString r = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-#ifdef Q_OS_WIN
-    return path.startsWith(r, Qt::CaseInsensitive);
-#else
-    return path.startsWith(r);
-#endif
-}
-
 // The reader of one response and the buffer its chunks pass through.
 struct Stream
 {
@@ -173,7 +161,7 @@ QUrl LnfsServer::publish(const QString& localPath)
 {
     const QString root = QFileInfo(cacheRoot()).canonicalFilePath();
     const QString file = QFileInfo(localPath).canonicalFilePath();
-    if (!isListening() || file.isEmpty() || !isBelow(file, root) || !QFileInfo(file).isFile()) {
+    if (!isListening() || file.isEmpty() || !isInside(file, root) || !QFileInfo(file).isFile()) {
         qCWarning(lcVideo) << "lnfs: refused" << localPath << "outside" << root;
         return QUrl();
     }
@@ -223,6 +211,20 @@ QString LnfsServer::localPathOf(const QString& text)
     if (rest.size() >= 2 && rest.at(0).isLetter() && rest.at(1) == QLatin1Char('/'))
         rest.insert(1, QLatin1Char(':'));
     return rest;
+}
+
+bool LnfsServer::isInside(const QString& path, const QString& root)
+{
+    if (root.isEmpty())
+        return false;
+    QString r = QDir::cleanPath(root);
+    if (!r.endsWith(QLatin1Char('/')))
+        r += QLatin1Char('/');
+#ifdef Q_OS_WIN
+    return QDir::cleanPath(path).startsWith(r, Qt::CaseInsensitive);
+#else
+    return QDir::cleanPath(path).startsWith(r);
+#endif
 }
 
 QUrl LnfsServer::onlineUrlOf(const QUrl& url)

@@ -37,6 +37,9 @@ public:
     static QString localPathOf(const QString& lnfsText);
     // "lnpb://host/path" -> "http://host/path".
     static QUrl onlineUrlOf(const QUrl& lnpbUrl);
+    // Whether `path` lies inside the folder `root`, both taken as written
+    // (cleaned, links not resolved). Never for an empty root.
+    static bool isInside(const QString& path, const QString& root);
 
     ~LnfsServer();
 

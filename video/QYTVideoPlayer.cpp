@@ -42,16 +42,6 @@ QUrl requestUrlOf(const QString& url)
     return QUrl(QStringLiteral("http://") + url.mid(kLnpb.size()));
 }
 
-bool isBelowRoot(const QString& path, const QString& root)
-{
-    const QString r = QDir::cleanPath(root) + QLatin1Char('/');
-#ifdef Q_OS_WIN
-    return QDir::cleanPath(path).startsWith(r, Qt::CaseInsensitive);
-#else
-    return QDir::cleanPath(path).startsWith(r);
-#endif
-}
-
 } // namespace
 
 // One download: the request, its data reply and the file being written.
@@ -126,7 +116,7 @@ QString QYTVideoPlayer::cacheFileFor(const QUrl& requestUrl, const QString& root
     }
     QString file = root + QLatin1Char('/') + segments.join(QLatin1Char('/'));
     file.replace(QLatin1String("//"), QLatin1String("/"));
-    return isBelowRoot(file, root) ? file : QString();
+    return LnfsServer::isInside(file, root) ? file : QString();
 }
 
 // ---- full screen -------------------------------------------------------------
@@ -259,7 +249,7 @@ void QYTVideoPlayer::removeCache(const QUrl& source)
 {
     const QString path = LnfsServer::localPathOf(source);
     // Only ever a file of the cache: the URL comes from QML.
-    if (!path.isEmpty() && isBelowRoot(path, cacheRoot()))
+    if (!path.isEmpty() && LnfsServer::isInside(path, cacheRoot()))
         QFile::remove(path);
     else
         qCWarning(lcVideo) << "removeCache: not a cache file" << source;

@@ -261,6 +261,32 @@ private slots:
             QStringLiteral("/tmp/视频 1.mp4"));
     }
 
+    void insideCacheRoot_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("file below") << "/c/qyt_xw_vcache/a/b.mp4"
+                                    << "/c/qyt_xw_vcache" << true;
+        QTest::newRow("root with slash") << "/c/qyt_xw_vcache/a.mp4"
+                                         << "/c/qyt_xw_vcache/" << true;
+        QTest::newRow("root itself") << "/c/qyt_xw_vcache"
+                                     << "/c/qyt_xw_vcache" << false;
+        QTest::newRow("sibling prefix") << "/c/qyt_xw_vcache2/a.mp4"
+                                        << "/c/qyt_xw_vcache" << false;
+        QTest::newRow("dot-dot out") << "/c/qyt_xw_vcache/../a.mp4"
+                                     << "/c/qyt_xw_vcache" << false;
+        QTest::newRow("empty root") << "/c/a.mp4"
+                                    << "" << false;
+    }
+    void insideCacheRoot()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, root);
+        QFETCH(bool, inside);
+        QCOMPARE(LnfsServer::isInside(path, root), inside);
+    }
+
     void lnfsServesDecipheredRanges()
     {
         QTemporaryDir dir;

@@ -140,11 +140,13 @@ FocusScope {
         function onCacheNotify(id, nRet, oRet) {
             if (id === CRTOQYTVideoPlayer.NT_CacheReady) {
                 // Only the answer for the source shown now: an older lookup may answer late.
+                if (pendingLookup.length === 0)
+                    return
                 var m = String(oRet)
-                var current = nRet === 0 ? m.length >= decodedPath(pendingLookup).length
-                                           && m.slice(-decodedPath(pendingLookup).length) === decodedPath(pendingLookup)
+                var wanted = decodedPath(pendingLookup)
+                var current = nRet === 0 ? m.length >= wanted.length && m.slice(-wanted.length) === wanted
                                          : m === pendingLookup
-                if (pendingLookup.length === 0 || !current)
+                if (!current)
                     return
                 pendingLookup = ""
                 player.stop()
