@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 class TestPlatform : public QObject
 {
     Q_OBJECT
@@ -86,6 +89,37 @@ private slots:
         process.kill();
         QVERIFY(process.waitForFinished());
         QTRY_VERIFY(!processListed(fileName));
+    }
+
+    // An ended but unreaped child (a zombie) has left the running processes, though
+    // /proc still lists it under its old name.
+    void endedUnreapedProcessIsNotListed()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString fileName = QStringLiteral("ended-child.exe");
+        const QString copy = dir.filePath(fileName);
+        QVERIFY(QFile::copy(QStringLiteral("/bin/true"), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner));
+        const QByteArray path = QFile::encodeName(copy);
+
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::execl(path.constData(), path.constData(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // Wait, without reaping, until the child has ended.
+        siginfo_t info {};
+        QCOMPARE(::waitid(P_PID, id_t(child), &info, WEXITED | WNOWAIT), 0);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(child));
+        QVERIFY(stat.open(QIODevice::ReadOnly));
+        const QByteArray text = stat.readAll();
+        QCOMPARE(text.mid(text.lastIndexOf(')') + 2, 1), QByteArray("Z"));
+        const bool listed = processListed(fileName);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QVERIFY(!listed);
     }
 
     void fatalSignalLeavesCrashDump_data()

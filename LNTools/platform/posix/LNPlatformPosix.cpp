@@ -140,10 +140,24 @@ namespace {
         return slash == std::string::npos ? path : path.substr(slash + 1);
     }
 
+    // A process that has ended but is not yet reaped (a zombie, e.g. an orphan waiting for
+    // init) still has a /proc entry; it is not running and must not count.
+    bool hasEnded(const std::string& dir)
+    {
+        const std::string stat = readSmallFile(dir + "/stat");
+        const auto close = stat.rfind(')'); // the name in parentheses may hold anything
+        if (close == std::string::npos || close + 2 >= stat.size())
+            return true; // gone while we looked
+        const char state = stat[close + 2];
+        return state == 'Z' || state == 'X' || state == 'x';
+    }
+
     // The executable's file name; /proc/<pid>/comm is cut at 15 characters, so it is the last resort.
     std::string processName(const std::string& pid)
     {
         const std::string dir = "/proc/" + pid;
+        if (hasEnded(dir))
+            return std::string();
         char buf[PATH_MAX];
         const ssize_t n = ::readlink((dir + "/exe").c_str(), buf, sizeof buf - 1);
         if (n > 0) {
