@@ -349,6 +349,14 @@ NetworkHostItem* AppGlobal::currentNetworkHost() const
     return nullptr;
 }
 
+QString AppGlobal::videoTypeKeyText(int type)
+{
+    static const char* const keys[] = { "g", "f", "q", "m", "d", "s", "djx" };
+    if (type < KEY_GB_TEXT || type > KEY_DJX_TEXT)
+        return QString();
+    return QString::fromLatin1(keys[type]);
+}
+
 QString AppGlobal::getCurrentNetworkHostHost() const
 {
     const NetworkHostItem* host = currentNetworkHost();

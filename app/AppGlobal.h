@@ -52,6 +52,8 @@ public:
         KEY_DJX_TEXT = 6
     };
     Q_ENUM(QYTVideoType)
+    // The key text of a QYTVideoType in media file names ("g", "f", ...); empty for other values.
+    static QString videoTypeKeyText(int type);
 
     // Indices into the application font ids, in the order the fonts are added.
     enum FontSlot { FontFASolid = 0, FontFABrands, FontFARegular, FontPingFang, FontKidHand, FontCount };

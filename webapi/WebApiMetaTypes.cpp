@@ -9,6 +9,8 @@
 #include "webapi/WebApiKWML2Item.h"
 #include "webapi/WebApiKWML2Result.h"
 #include "webapi/WebApiKWML2WordItem.h"
+#include "webapi/WebApiKWML3ContentItem.h"
+#include "webapi/WebApiKWML3Item.h"
 #include "webapi/WebApiKaishuCategory.h"
 #include "webapi/WebApiKaishuCategoryItem.h"
 #include "webapi/WebApiKaishuCategoryItemInfo.h"
@@ -80,6 +82,8 @@ void WebApiMetaTypes::registerAll()
     registerItem<WebApiKWML2Item>();
     registerItem<WebApiKWML2WordItem>();
     registerItem<WebApiKWFZItem2>();
+    registerItem<WebApiKWML3Item>();
+    registerItem<WebApiKWML3ContentItem>();
     // Results that QML reads directly (held by the main window).
     qRegisterMetaType<WebApiKWML2Result*>();
     qRegisterMetaType<WebApiKWFZ2Result*>();
