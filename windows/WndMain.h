@@ -2,9 +2,31 @@
 #include <functional>
 
 #include "LNTools/LNQuickWindow.h"
+#include "webapi/WebApiKWFZ2Result.h"
+#include "webapi/WebApiKWML2Item.h"
+#include "webapi/WebApiKWML2WordItem.h"
+#include "webapi/WebApiKWML3ContentItem.h"
+#include "webapi/WebApiKWML3Item.h"
+#include "webapi/WebApiMingtieZTListItem.h"
+#include "webapi/WebApiYingbiBihuaItem.h"
+#include "webapi/WebApiYingbiBihuaSubCate.h"
+#include "webapi/WebApiYingbiBushouListItem.h"
+#include "windows/KWFZItem.h"
+#include "windows/KWMLItem.h"
+#include "windows/KWZTJGItem.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
 
 class AppGlobal;
+class QNetworkReply;
+class WebApiKWML2Result;
 class WebApiMaterials;
+class WebApiZishiCatalogListResult;
+class WebApiZishiSectionListResult;
 
 // The main window: navigation between the fixed content views, the title-bar
 // actions (password, feedback, video host, contact, cache), the end of an
@@ -12,6 +34,19 @@ class WebApiMaterials;
 class WndMain : public LNQuickWindow
 {
     Q_OBJECT
+    Q_PROPERTY(int kwcs READ kwcs NOTIFY kwcsChanged)
+    Q_PROPERTY(QList<KWMLItem*> kwmlList READ kwmlList NOTIFY kwmlListChanged)
+    Q_PROPERTY(QList<WebApiKWML2Item*> kwml2List READ kwml2List NOTIFY kwml2ListChanged)
+    Q_PROPERTY(QList<WebApiKWML3Item*> kwml3List READ kwml3List NOTIFY kwml3ListChanged)
+    Q_PROPERTY(WebApiKWML3ContentItem* kwml3Content READ kwml3Content NOTIFY kwml3ContentChanged)
+    Q_PROPERTY(KWMLItem* kwml READ kwml NOTIFY kwmlChanged)
+    Q_PROPERTY(QList<KWFZItem*> mlfzList READ mlfzList NOTIFY mlfzListChanged)
+    Q_PROPERTY(WebApiKWFZ2Result* mlfz2List READ mlfz2List NOTIFY mlfz2ListChanged)
+    Q_PROPERTY(QList<KWZTJGItem*> kwztjg READ kwztjg NOTIFY kwztjgChanged)
+    Q_PROPERTY(QList<WebApiYingbiBushouListItem*> ppbsList READ ppbsList NOTIFY ppbsListChanged)
+    Q_PROPERTY(QList<WebApiYingbiBihuaItem*> ybbhList READ ybbhList NOTIFY ybbhListChanged)
+    Q_PROPERTY(QList<WebApiYingbiBihuaSubCate*> fhbhList READ fhbhList NOTIFY fhbhListChanged)
+    Q_PROPERTY(QList<WebApiMingtieZTListItem*> zitieList READ zitieList NOTIFY zitieListChanged)
     Q_PROPERTY(QString mingtieLocalPath READ mingtieLocalPath CONSTANT)
 
 public:
@@ -57,7 +92,26 @@ public:
     // The exit notice waits this long for the server before the program quits anyway.
     static constexpr int kExitNoticeWaitMs = 4000;
 
+    int kwcs() const { return m_nKwcs; }
+    QList<KWMLItem*> kwmlList() const { return m_lstKwml; }
+    QList<WebApiKWML2Item*> kwml2List() const;
+    QList<WebApiKWML3Item*> kwml3List() const { return m_lstKwml3; }
+    WebApiKWML3ContentItem* kwml3Content() const { return m_pKwml3Content; }
+    KWMLItem* kwml() const { return m_pKwml; }
+    QList<KWFZItem*> mlfzList() const { return m_lstMlfz; }
+    WebApiKWFZ2Result* mlfz2List() const { return m_pMlfz2; }
+    QList<KWZTJGItem*> kwztjg() const { return m_lstKwztjg; }
+    QList<WebApiYingbiBushouListItem*> ppbsList() const { return m_lstPpbs; }
+    QList<WebApiYingbiBihuaItem*> ybbhList() const { return m_lstYbbh; }
+    QList<WebApiYingbiBihuaSubCate*> fhbhList() const { return m_lstFhbh; }
+    QList<WebApiMingtieZTListItem*> zitieList() const { return m_lstZitie; }
     QString mingtieLocalPath() const { return m_strMingtieLocalPath; }
+    // The local folder of a copybook: mingtieLocalPath + "/" + path + zuopin,
+    // or empty when that would lie outside mingtieLocalPath.
+    QString mingtieFolder(const QString& path, const QString& zuopin) const;
+    // "01.jpg" for page 1.
+    static QString mingtiePageName(int page);
+
     WebApiMaterials* materialsApi() const { return m_pMaterialsApi; }
 
     // How the window ends the program (QCoreApplication::exit) and starts it again
@@ -81,28 +135,82 @@ public:
     Q_INVOKABLE void openQQ(QString qq);
     Q_INVOKABLE void sendFeed(QString content);
 
-    // ---- textbook lessons (1): loadMaterialsMulu, openKWML go here ----
+    Q_INVOKABLE void loadMaterialsMulu(int yingbi_id);
+    Q_INVOKABLE void openKWML(int cs, QString number);
 
     Q_INVOKABLE void clearCache(QString url);
 
-    // ---- textbook lessons (2): openKWML2, openKWML3 go here ----
+    Q_INVOKABLE void openKWML2(int cs, WebApiKWML2WordItem* wi);
+    Q_INVOKABLE void openKWML3(int cs, WebApiKWML3Item* wi);
 
     Q_INVOKABLE QString getBishunHtml(QString swf);
 
-    // ---- textbook lessons (3): loadKWZJTG, loadKWZJTGSZ, loadZZList, loadZZSecList,
-    //      loadZZWBList, loadZZWBSecList, getZZSecVideoUrl, loadPPBSList, getPPBSVideoUrl,
-    //      loadYBBHList, loadFHBHList, getYBBHVideoUrl, loadMJMTList, cacheMJMT, cacheMJMTEx
-    //      go here, before exitMJMTShow ----
+    Q_INVOKABLE void loadKWZJTG(QString lc);
+    Q_INVOKABLE void loadKWZJTGSZ(QString lc, QString jc);
+    Q_INVOKABLE int loadZZList(QString zst);
+    Q_INVOKABLE int loadZZSecList(QString subtype);
+    Q_INVOKABLE int loadZZWBList(QString zst);
+    Q_INVOKABLE int loadZZWBSecList(QString subtype);
+    Q_INVOKABLE QString getZZSecVideoUrl(QString subtype, int idx);
+    Q_INVOKABLE void loadPPBSList(QString pianpang_code);
+    Q_INVOKABLE QString getPPBSVideoUrl(QString path, QString fb_path);
+    Q_INVOKABLE void loadYBBHList(QString bihua_code);
+    Q_INVOKABLE int loadFHBHList(QString bihua_code);
+    Q_INVOKABLE QString getYBBHVideoUrl(QString path, int type, QString name);
+    Q_INVOKABLE void loadMJMTList(QString ziti_code);
+    Q_INVOKABLE void cacheMJMT(QString path, QString zuopin, int total);
+    Q_INVOKABLE void cacheMJMTEx(QString path, QString zuopin, int num);
 
     Q_INVOKABLE void exitMJMTShow();
+    // Sub-types of the loaded posture (penHolding false) or pen-holding
+    // categories: [{"sub_type", "sub_type_name"}, ...].
+    Q_INVOKABLE QVariantList getZZCatList(bool penHolding) const;
+    // Section names of a loaded posture or pen-holding sub-type, in order.
+    Q_INVOKABLE QStringList getZZSecNames(QString subtype) const;
 
     // The contact link opened by openQQ, with "%1" for the contact number.
     static QString contactLink(const QString& qq);
+
+signals:
+    void kwcsChanged();
+    void kwmlListChanged();
+    void kwml2ListChanged();
+    void kwml3ListChanged();
+    void kwml3ContentChanged();
+    void kwmlChanged();
+    void mlfzListChanged();
+    void mlfz2ListChanged();
+    void kwztjgChanged();
+    void ppbsListChanged();
+    void ybbhListChanged();
+    void fhbhListChanged();
+    void zitieListChanged();
 
 protected:
     bool event(QEvent* event) override;
 
 private:
+    using ZishiSections = QHash<QString, WebApiZishiSectionListResult*>;
+    // One posture kind (seated posture or pen holding): its categories and sections.
+    struct ZishiKind
+    {
+        WebApiZishiCatalogListResult* categories = nullptr;
+        ZishiSections sections;
+        const char* catKey;
+        const char* secKey;
+        NotifyState catLoaded;
+        NotifyState secLoaded;
+    };
+    int loadZishiCategories(ZishiKind& kind, const QString& zst);
+    int loadZishiSections(ZishiKind& kind, const QString& subtype);
+    void setKwml(KWMLItem* item);
+    // Drops the open lesson item when it is an owned copy.
+    void releaseKwml();
+    void applyStructureGroups(QNetworkReply* reply);
+    // Writes a finished page reply to `file` by way of a temporary file; false when nothing was written.
+    static bool savePage(QNetworkReply* reply, const QString& file);
+    QNetworkReply* requestPage(const QString& path, const QString& zuopin, int page) const;
+
     void rememberNewPassword(const QString& npwd);
     void sendExitNotice();
     void finishExit();
@@ -114,4 +222,23 @@ private:
     bool m_bExitNoticeSent = false;
     bool m_bExiting = false;
     bool m_bTokenInvalidHandled = false;
+
+    // ---- textbook lessons and training: members ----
+    int m_nKwcs = -1;
+    QList<KWMLItem*> m_lstKwml;
+    WebApiKWML2Result* m_pKwml2 = nullptr;
+    QList<WebApiKWML3Item*> m_lstKwml3;
+    WebApiKWML3ContentItem* m_pKwml3Content = nullptr;
+    KWMLItem* m_pKwml = nullptr;
+    QList<KWFZItem*> m_lstMlfz;
+    WebApiKWFZ2Result* m_pMlfz2 = nullptr;
+    QList<KWZTJGItem*> m_lstKwztjg;
+    QList<WebApiYingbiBushouListItem*> m_lstPpbs;
+    QList<WebApiYingbiBihuaItem*> m_lstYbbh;
+    QList<WebApiYingbiBihuaSubCate*> m_lstFhbh;
+    QList<WebApiMingtieZTListItem*> m_lstZitie;
+    ZishiKind m_zz { nullptr, {}, "loadZZList", "loadZZSecList", NTS_ZZCatLoaded, NTS_ZZSecLoaded };
+    ZishiKind m_zzwb { nullptr, {}, "loadZZWBList", "loadZZWBSecList", NTS_ZZWBCatLoaded, NTS_ZZWBSecLoaded };
+    // Copybook page downloads still running (aborted when the viewer closes).
+    QList<QPointer<QNetworkReply>> m_lstPageReplies;
 };

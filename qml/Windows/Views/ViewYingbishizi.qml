@@ -36,7 +36,8 @@ ViewFrame {
         { name: "hubZuozi", text: "双姿训练", image: "btn_zuozi", file: "ViewYBSZZuoziXL.qml" },
         { name: "hubPianpang", text: "偏旁部首", image: "btn_pianpang", file: "ViewYBSZPianpangbushou.qml" },
         { name: "hubJibenbihua", text: "基本笔画", image: "btn_jibenbihua", file: "ViewYBSZJibenbihua.qml" },
-        { name: "hubFuhebihua", text: "复合笔画", image: "btn_fuhebihua", file: "ViewYBSZFuhebihua.qml" }
+        { name: "hubFuhebihua", text: "复合笔画", image: "btn_fuhebihua", file: "ViewYBSZFuhebihua.qml" },
+        { name: "hubMingtie", text: "名家名帖", image: "btn_mingtie", file: "ViewMingjiamingtie.qml" }
     ]
 
     Column {
@@ -59,12 +60,12 @@ ViewFrame {
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 30
+            spacing: 20
             Repeater {
                 model: view.trainingRow
                 ImageTile {
                     objectName: modelData.name
-                    width: 250; height: 170
+                    width: 210; height: 143
                     text: modelData.text
                     source: view.imageDir + modelData.image + ".png"
                     onClicked: view.open(modelData)

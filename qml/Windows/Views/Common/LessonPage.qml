@@ -22,6 +22,9 @@ ViewFrame {
     property var rootSV: (wnd && wnd.mainNav) ? wnd.mainNav : null
     property var tabs: []
     property string subViewPattern: ""
+    // Optional function (view number) -> sub-view URL, for pages whose numbers
+    // do not map one to one onto files; when set it is used instead of subViewPattern.
+    property var subViewUrl: null
     property bool autoOpenFirstTab: true
     property int tabWidth: 200
     property int tabHeight: 56
@@ -38,7 +41,7 @@ ViewFrame {
             return false
         currentView = v
         currentVariant = variant
-        var url = ThemeOpts.sFM(subViewPattern, v)
+        var url = typeof subViewUrl === "function" ? subViewUrl(v) : ThemeOpts.sFM(subViewPattern, v)
         subLoader.setSource(url, { "rootSV": page.rootSV, "lvt": variant, "page": page })
         return true
     }

@@ -1,0 +1,46 @@
+import QtQuick 2.15
+import cn.qingyan.cbe 1.0
+import Themes 1.0
+
+// Frame of the three textbook catalogues: loads catalogue `catalogue` when
+// first shown (an error shows its message and goes back), and opens a lesson
+// through the main window, then the lesson page.
+//   KewenMuluFrame {
+//       catalogue: 1
+//       CatalogueGrid { model: wnd.kwmlList; onEntryClicked: openLesson(function () { wnd.openKWML(1, entry.number) }) }
+//   }
+ViewFrame {
+    id: frame
+    property int catalogue: 1
+    // What this view waits for: 0 nothing, else the NotifyState id.
+    property int waitingFor: 0
+
+    function openLesson(open) {
+        waitingFor = CWndMain.NTS_KWMLFZLoaded
+        open()
+    }
+
+    onFirstActivated: {
+        waitingFor = CWndMain.NTS_KWMLLoaded
+        wnd.loadMaterialsMulu(catalogue)
+    }
+
+    BusyShield {
+        z: 1000
+        busy: frame.waitingFor !== 0
+    }
+
+    Connections {
+        target: frame.wnd
+        enabled: frame.waitingFor !== 0
+        function onStateNotify(t, n, m) {
+            if (t !== frame.waitingFor)
+                return
+            frame.waitingFor = 0
+            if (t === CWndMain.NTS_KWMLLoaded)
+                ViewResult.check(frame.wnd, n, m, true)
+            else if (ViewResult.check(frame.wnd, n, m, false) === 0)
+                frame.wnd.goView(CWndMain.VT_NONE, CWndMain.VT_YBKW)
+        }
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick 2.15
+import cn.qingyan.cbe 1.0
+import Themes 1.0
+import "Common"
+
+// Textbook catalogue 3.
+KewenMuluFrame {
+    id: view
+    objectName: "ViewYBSZKewenmulu3_qml"
+    title: "同步教材（三）"
+    catalogue: 3
+
+    CatalogueGrid {
+        objectName: "kewenCatalogue"
+        anchors.top: parent.top
+        anchors.topMargin: 110
+        anchors.horizontalCenter: parent.horizontalCenter
+        model: view.wnd ? view.wnd.kwml3List : []
+        textRole: "kwbt"
+        onEntryClicked: view.openLesson(function () { view.wnd.openKWML3(3, entry) })
+    }
+}
