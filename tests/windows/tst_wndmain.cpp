@@ -53,6 +53,14 @@ class TstWndMain : public QObject
     }
     QQuickItem* visible(const QString& name) const { return wnd ? visibleIn(wnd->contentItem(), name) : nullptr; }
     bool press(const QString& name) { return click(wnd, visible(name)); }
+    // Goes to the hub and presses `name` (a hub button or a title-bar entry); true once a pop-up shows.
+    bool openFromHub(const QString& name)
+    {
+        wnd->goView(WndMain::VT_NONE, WndMain::VT_Yingbishizi);
+        if (!QTest::qWaitFor([&]() { return visible(name) != nullptr; }) || !press(name))
+            return false;
+        return QTest::qWaitFor([&]() { return popup() != nullptr; });
+    }
     void settle() { QTest::qWait(60); }
 
     void openWindow()
@@ -242,10 +250,7 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(QString, popupName);
-        wnd->goView(WndMain::VT_NONE, WndMain::VT_Yingbishizi);
-        QTRY_VERIFY(visible(entry));
-        QVERIFY(press(entry));
-        QTRY_VERIFY(popup());
+        QVERIFY(openFromHub(entry));
         QCOMPARE(popup()->objectName(), popupName);
         QCOMPARE(qvariant_cast<QObject*>(popup()->property("wnd")), static_cast<QObject*>(wnd.data()));
         settle();
@@ -264,10 +269,7 @@ private slots:
 
     void beginnerCourseOffersTwoEditions()
     {
-        wnd->goView(WndMain::VT_NONE, WndMain::VT_Yingbishizi);
-        QTRY_VERIFY(visible(QStringLiteral("hubChuji")));
-        QVERIFY(press(QStringLiteral("hubChuji")));
-        QTRY_VERIFY(popup());
+        QVERIFY(openFromHub(QStringLiteral("hubChuji")));
         QCOMPARE(popup()->objectName(), QStringLiteral("ViewChujiSelectPopup_qml"));
         settle();
         screenshot(wnd, QStringLiteral("popup_chuji_select"));
@@ -278,9 +280,7 @@ private slots:
 
     void passwordPopupChangesThePassword()
     {
-        wnd->goView(WndMain::VT_NONE, WndMain::VT_Yingbishizi);
-        QTRY_VERIFY(visible(QStringLiteral("tbModPWD")));
-        QVERIFY(press(QStringLiteral("tbModPWD")));
+        QVERIFY(openFromHub(QStringLiteral("tbModPWD")));
         QTRY_VERIFY(visible(QStringLiteral("txtCurrent")));
         const int before = sandbox.output().count("user/reset/password");
         visible(QStringLiteral("txtCurrent"))->setProperty("text", QString::fromLatin1(SandboxProcess::kDemoPassword));
@@ -312,9 +312,7 @@ private slots:
 
     void feedbackFromTheAboutPopup()
     {
-        wnd->goView(WndMain::VT_NONE, WndMain::VT_Yingbishizi);
-        QTRY_VERIFY(visible(QStringLiteral("tbAbout")));
-        QVERIFY(press(QStringLiteral("tbAbout")));
+        QVERIFY(openFromHub(QStringLiteral("tbAbout")));
         QTRY_VERIFY(visible(QStringLiteral("aboutVersion")));
         QCOMPARE(visible(QStringLiteral("aboutVersion"))->property("text").toString(), QStringLiteral("版本号：v2.0.7"));
         QVERIFY(press(QStringLiteral("lnkFeedback")));
@@ -361,9 +359,7 @@ private slots:
         auto* a = new NetworkHostItem(QStringLiteral("主线路"), QStringLiteral("a.example:1"), false, app);
         auto* b = new NetworkHostItem(QStringLiteral("备用线路"), QStringLiteral("b.example:2"), true, app);
         app->setNetworkHosts({ a, b });
-        wnd->goView(WndMain::VT_NONE, WndMain::VT_Yingbishizi);
-        QTRY_VERIFY(visible(QStringLiteral("tbVideoHost")));
-        QVERIFY(press(QStringLiteral("tbVideoHost")));
+        QVERIFY(openFromHub(QStringLiteral("tbVideoHost")));
         QTRY_VERIFY(visible(QStringLiteral("cmbVideoHost")));
         QQuickItem* combo = visible(QStringLiteral("cmbVideoHost"));
         QCOMPARE(combo->property("currentIndex").toInt(), 1); // the checked host
