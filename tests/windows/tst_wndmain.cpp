@@ -39,19 +39,7 @@ class TstWndMain : public QObject
         return loader ? qvariant_cast<QQuickItem*>(loader->property("item")) : nullptr;
     }
     // The visible item of that name (rows of the title bar and views below the top exist too).
-    // Walks the item tree: items made by a Repeater are not QObject children of the window.
-    static QQuickItem* visibleIn(QQuickItem* root, const QString& name)
-    {
-        if (!root || !root->isVisible())
-            return nullptr;
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem* child : root->childItems())
-            if (QQuickItem* found = visibleIn(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem* visible(const QString& name) const { return wnd ? visibleIn(wnd->contentItem(), name) : nullptr; }
+    QQuickItem* visible(const QString& name) const { return visibleItem(wnd, name); }
     bool press(const QString& name) { return click(wnd, visible(name)); }
     // Goes to the hub and presses `name` (a hub button or a title-bar entry); true once a pop-up shows.
     bool openFromHub(const QString& name)
