@@ -4,7 +4,7 @@
 #include <QList>
 #include <QObject>
 
-class WebApiChildList
+class LNChildList
 {
 public:
     // Replaces `list` with `value`. Items no longer listed are deleted, the new
