@@ -85,6 +85,10 @@ SandboxMediaServer::SandboxMediaServer(const SandboxMediaLibrary& library)
             = QStringLiteral("%1 %2").arg(QString::fromStdString(req.method), QString::fromStdString(req.target));
         if (req.has_header("Range"))
             line += QStringLiteral(" range=") + QString::fromStdString(req.get_header_value("Range"));
+        // The client port tells the connections apart (keep-alive reuse, closes).
+        line += QStringLiteral(" from :%1").arg(req.remote_port);
+        if (res.has_header("Connection"))
+            line += QStringLiteral(" connection=") + QString::fromStdString(res.get_header_value("Connection"));
         SandboxLog::line(line + QStringLiteral(" -> HTTP %1").arg(res.status));
     });
 }

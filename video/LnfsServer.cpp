@@ -116,6 +116,17 @@ LnfsServer::LnfsServer()
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { d->serve(req, res); };
     d->server.Get(".*", handler);
     d->server.set_keep_alive_timeout(30);
+    d->server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
+        qCDebug(lcVideo).nospace() << "lnfs: <- " << req.method.c_str() << " :" << req.remote_port
+                                   << " range=" << req.get_header_value("Range").c_str()
+                                   << " connection=" << req.get_header_value("Connection").c_str();
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    d->server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
+        qCDebug(lcVideo).nospace() << "lnfs: -> " << req.method.c_str() << " :" << req.remote_port << " "
+                                   << res.status << " " << res.get_header_value("Content-Range").c_str()
+                                   << " connection=" << res.get_header_value("Connection").c_str();
+    });
     d->port = d->server.bind_to_any_port("127.0.0.1");
     if (d->port <= 0) {
         qCWarning(lcVideo) << "lnfs: cannot listen on the loopback interface";
