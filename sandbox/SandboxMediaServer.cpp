@@ -1,6 +1,7 @@
 #include "sandbox/SandboxMediaServer.h"
 
 #include "sandbox/SandboxLog.h"
+#include "sandbox/SandboxSocket.h"
 #include "sandbox/SandboxMediaLibrary.h"
 
 #include <QCryptographicHash>
@@ -110,6 +111,7 @@ bool SandboxMediaServer::setMd5Mode(const QString& mode)
 
 int SandboxMediaServer::bind(int port)
 {
+    SandboxSocket::listenExclusively(*m_server);
     if (port == 0)
         return m_server->bind_to_any_port("127.0.0.1");
     return m_server->bind_to_port("127.0.0.1", port) ? port : -1;

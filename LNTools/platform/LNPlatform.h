@@ -51,6 +51,14 @@ void installCrashHandler(const char* dumpFileName, const char* title, const char
 // Starts the program at `path` detached, without arguments.
 bool startDetached(const std::string& path);
 
+// ---- sockets ---------------------------------------------------------------
+// Options of a listening socket, set before it is bound: no other socket may
+// listen on the same port while this one does (no SO_REUSEPORT; on Windows
+// SO_EXCLUSIVEADDRUSE), so a second server on a served port fails to bind
+// instead of silently taking a share of its connections. On POSIX a port
+// left in TIME_WAIT by an earlier run may still be bound (SO_REUSEADDR).
+void setExclusiveListenOptions(std::uintptr_t socket);
+
 // ---- windows (handle = QWindow::winId()) ---------------------------------
 enum : std::uint32_t {
     WS_CAPTION_BITS = 0x00C00000u,

@@ -18,6 +18,7 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -532,6 +533,19 @@ std::string firstAdapterAddress(int* error)
     if (error)
         *error = 232; // ERROR_NO_DATA: no adapter with a hardware address
     return std::string();
+}
+
+// ---- sockets ---------------------------------------------------------------
+
+void setExclusiveListenOptions(std::uintptr_t socket)
+{
+    const int fd = static_cast<int>(socket);
+    int yes = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+#ifdef SO_REUSEPORT
+    int no = 0;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEPORT, &no, sizeof no);
+#endif
 }
 
 } // namespace LNPlatform

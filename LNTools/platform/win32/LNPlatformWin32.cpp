@@ -7,6 +7,7 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
+#include <winsock2.h>
 #include <windows.h>
 // clang-format off
 #include <dbghelp.h>
@@ -439,6 +440,15 @@ std::string firstAdapterAddress(int* error)
     if (error)
         *error = 0;
     return formatHardwareAddress(adapter->Address, adapter->AddressLength);
+}
+
+// ---- sockets ---------------------------------------------------------------
+
+void setExclusiveListenOptions(std::uintptr_t socket)
+{
+    BOOL yes = TRUE;
+    ::setsockopt(static_cast<SOCKET>(socket), SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&yes),
+        sizeof yes);
 }
 
 } // namespace LNPlatform
