@@ -7,8 +7,10 @@
 #include "video/MediaStandIns.h"
 #include "video/QYTVLCVideoPlayer.h"
 #include "video/QYTVideoPlayer.h"
+#include "views/ViewBanjiMgr.h"
 #include "views/ViewMain.h"
 #include "views/ViewYingbishizi.h"
+#include "views/ViewZuoyeMgr.h"
 #include "webapi/WebApiMetaTypes.h"
 #include "windows/WndLogin.h"
 #include "windows/WndMain.h"
@@ -43,6 +45,8 @@ void registerQmlTypes()
     // ---- content views and players (one row each) ----
     qmlRegisterType<ViewMain>(kUri, 1, 0, "CRTOViewMain");
     qmlRegisterType<ViewYingbishizi>(kUri, 1, 0, "CRTOViewYingbishizi");
+    qmlRegisterType<ViewBanjiMgr>(kUri, 1, 0, "CRTOViewBanjiMgr");
+    qmlRegisterType<ViewZuoyeMgr>(kUri, 1, 0, "CRTOViewZuoyeMgr");
     qmlRegisterType<QYTVideoPlayer>(kUri, 1, 0, "CRTOQYTVideoPlayer");
     qmlRegisterType<QYTVLCVideoPlayer>(kUri, 1, 0, "CRTOQYTVLCVideoPlayer");
     MediaStandIns::registerIfMissing(); // QtAV 1.7 and VLCQt 1.1 where the real modules are absent
