@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 #include "LNTools/LNQuickWindow.h"
 
 namespace UiTest {
@@ -94,6 +96,9 @@ public:
     }
     bool answered() const { return m_answered; }
     QString text() const { return m_text; }
+    QString okText() const { return m_okText; }
+    // Runs once the dialog is up, before the click (the nested loop of a blocking box is running).
+    std::function<void(QQuickWindow*)> beforeClick;
 
 private:
     void poll()
@@ -103,7 +108,10 @@ private:
                 continue;
             auto* dlg = static_cast<QQuickWindow*>(w);
             m_text = dlg->property("info").toString();
+            m_okText = dlg->property("okText").toString();
             m_timer.stop();
+            if (beforeClick)
+                beforeClick(dlg);
             m_answered = click(dlg, m_button);
             return;
         }
@@ -112,6 +120,7 @@ private:
     QTimer m_timer;
     QString m_button;
     QString m_text;
+    QString m_okText;
     bool m_answered = false;
 };
 
