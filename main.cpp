@@ -5,6 +5,7 @@
 #include <QtWebEngine>
 
 #include "app/AppGlobal.h"
+#include "app/AppInstanceChannel.h"
 #include "app/AppStartup.h"
 #include "app/MainDBContext.h"
 
@@ -13,8 +14,13 @@ int main(int argc, char* argv[])
     AppStartup::installCrashHandler();
     const bool godMode = AppStartup::hasGodModeArgument(argc, argv);
     std::unique_ptr<QSettings> settings = AppStartup::openSettings();
-    if (AppStartup::checkRunningInstance(argc, argv, *settings))
+    if (AppStartup::checkRunningInstance(argc, argv, *settings)) {
+        if (AppStartup::refusedForRunningInstance()) {
+            QCoreApplication local(argc, argv);
+            AppStartup::answerSecondStart();
+        }
         return 0;
+    }
     AppStartup::applyGraphicsMode(*settings);
     QtWebEngine::initialize();
 
@@ -30,6 +36,10 @@ int main(int argc, char* argv[])
         app.reset();
         return 0;
     }
+
+    // Later starts find this client here and bring its window forward.
+    AppInstanceChannel channel(QString::fromLatin1(AppStartup::InstanceLockName));
+    channel.listen();
 
     const int ret = app->exec();
     MainDBContext::closeDatabase();
