@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the run and the tests need, plus the
-# Font Awesome 5 files from the npm registry. Idempotent: does nothing when all
-# of it is already present.
+# Font Awesome 5 files from npm. Idempotent: does nothing when all of it is
+# already present.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/.." && pwd)"
@@ -37,15 +37,37 @@ if ((${#missing[@]})); then
   $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# Font Awesome 5 Free from the npm registry (never committed). The npm package
-# ships the faces as TrueType under webfonts/; the build maps them onto the
-# resource names the program loads ("Font Awesome 5 Free-Solid-900.otf", ...).
+# Unpacks the npm package NAME@VERSION into a fresh temporary folder and prints
+# that folder (the files are under package/). npm fetches through the machine's
+# own configuration, so no registry is named here; Debian's npm is installed
+# when it is missing.
+npm_unpack() {
+  if ! command -v npm >/dev/null 2>&1; then
+    echo "setup: installing npm" >&2
+    local sudo_cmd=""
+    [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+    $sudo_cmd env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    $sudo_cmd env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm >&2
+  fi
+  local tmp tgz
+  tmp="$(mktemp -d)"
+  tgz="$(cd "$tmp" && npm pack --silent --ignore-scripts "$1" | tail -n 1)"
+  if [ -z "$tgz" ] || [ ! -f "$tmp/$tgz" ]; then
+    echo "setup: npm pack $1 failed" >&2
+    rm -rf "$tmp"
+    return 1
+  fi
+  tar xzf "$tmp/$tgz" -C "$tmp"
+  echo "$tmp"
+}
+
+# Font Awesome 5 Free from npm (never committed). The package ships the faces
+# as TrueType under webfonts/; the build maps them onto the resource names the
+# program loads ("Font Awesome 5 Free-Solid-900.otf", ...).
 fa_dir="$root/third_party/fontawesome"
 if [ ! -f "$fa_dir/webfonts/fa-solid-900.ttf" ]; then
   echo "setup: fetching @fortawesome/fontawesome-free@5.15.4"
-  tmp="$(mktemp -d)"
-  curl -fsSL -o "$tmp/fa.tgz" https://registry.npmjs.org/@fortawesome/fontawesome-free/-/fontawesome-free-5.15.4.tgz
-  tar xzf "$tmp/fa.tgz" -C "$tmp"
+  tmp="$(npm_unpack @fortawesome/fontawesome-free@5.15.4)"
   mkdir -p "$fa_dir"
   rm -rf "$fa_dir/webfonts"
   cp -r "$tmp/package/webfonts" "$fa_dir/webfonts"
