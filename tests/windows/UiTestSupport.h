@@ -13,8 +13,32 @@
 #include <functional>
 
 #include "LNTools/LNQuickWindow.h"
+#include "app/AppGlobal.h"
+#include "app/AppStartup.h"
+#include "app/MainDBContext.h"
+#include "app/QmlTypes.h"
 
 namespace UiTest {
+
+// The program's state after start-up, on fresh settings beside the test: database,
+// global object, QML types and (when asked) the program's fonts for the screenshots.
+inline bool startWithFreshSettings(bool programFonts, QString* error)
+{
+    QFile::remove(MainDBContext::databasePath());
+    MainDBContext::closeDatabase();
+    if (!MainDBContext::openDatabase(error))
+        return false;
+    if (AppGlobal::instance()->init() != 0) {
+        *error = QStringLiteral("the global object did not initialise");
+        return false;
+    }
+    registerQmlTypes();
+    if (programFonts) {
+        AppStartup::installFontSubstitutions();
+        QGuiApplication::setFont(AppStartup::applicationFont());
+    }
+    return true;
+}
 
 template <typename W> W* findWindow()
 {

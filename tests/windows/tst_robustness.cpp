@@ -132,14 +132,8 @@ private slots:
     void initTestCase()
     {
         appDir = QCoreApplication::applicationDirPath();
-        QFile::remove(MainDBContext::databasePath());
-        MainDBContext::closeDatabase();
         QString error;
-        QVERIFY2(MainDBContext::openDatabase(&error), qPrintable(error));
-        QCOMPARE(AppGlobal::instance()->init(), 0);
-        registerQmlTypes();
-        AppStartup::installFontSubstitutions();
-        QGuiApplication::setFont(AppStartup::applicationFont());
+        QVERIFY2(startWithFreshSettings(true, &error), qPrintable(error));
         QVERIFY2(sandbox.start(), qPrintable(sandbox.errorString()));
         QVERIFY(script.start());
         LNHttpClient::instance()->setTransferTimeout(kShortStallMs);

@@ -61,15 +61,8 @@ private slots:
     void initTestCase()
     {
         appDir = QCoreApplication::applicationDirPath();
-        QFile::remove(MainDBContext::databasePath());
-        MainDBContext::closeDatabase();
         QString error;
-        QVERIFY2(MainDBContext::openDatabase(&error), qPrintable(error));
-        QCOMPARE(AppGlobal::instance()->init(), 0);
-        registerQmlTypes();
-        // the program's fonts, so the screenshots look like the program
-        AppStartup::installFontSubstitutions();
-        QGuiApplication::setFont(AppStartup::applicationFont());
+        QVERIFY2(startWithFreshSettings(true, &error), qPrintable(error));
         QVERIFY2(sandbox.start(), qPrintable(sandbox.errorString()));
         WebApiBase::setBaseUrlForTests(sandbox.apiBaseUrl());
     }
