@@ -15,6 +15,7 @@
 #include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QtWebEngine>
 
 #include <cstring>
 
@@ -22,6 +23,7 @@ namespace {
 const QString kKeyGraphicsMode = QStringLiteral("ogltype");
 const QString kKeyRestartReason = QStringLiteral("restart_ra");
 const QString kRestartAfterGraphicsSwitch = QStringLiteral("ogltype");
+const QString kRestartForNewLogin = QStringLiteral("relogin");
 bool s_bRefusedForRunningInstance = false;
 
 void showError(const QString& text)
@@ -84,11 +86,11 @@ bool AppStartup::checkRunningInstance(int argc, const char* const* argv, QSettin
     }
     s_bRefusedForRunningInstance = false;
     if (!LNPlatform::acquireInstanceLock(InstanceLockName)) {
-        if (restartReason.isEmpty() || restartReason != kRestartAfterGraphicsSwitch) {
+        if (restartReason != kRestartAfterGraphicsSwitch && restartReason != kRestartForNewLogin) {
             s_bRefusedForRunningInstance = true;
             return true;
         }
-        qCInfo(lcApp) << "restart after graphics-mode switch while the old instance ends";
+        qCInfo(lcApp) << "restart (" << restartReason << ") while the old instance ends";
         // Hold the lock as soon as the old instance lets go, so a later plain start is refused.
         LNPlatform::takeOverInstanceLock(InstanceLockName);
     }
@@ -117,6 +119,19 @@ void AppStartup::answerSecondStart()
     LNPlatform::messageBox("提示",
         "青砚堂校外版已经在运行，但是没有响应。\n请稍候再试；如果一直没有响应，请结束它后重新启动。",
         LNPlatform::ButtonsOk, LNPlatform::IconWarning);
+}
+
+bool AppStartup::restartForNewLogin()
+{
+    // The new copy reads the reason once and waits for this instance's lock.
+    std::unique_ptr<QSettings> settings = openSettings();
+    settings->setValue(kKeyRestartReason, kRestartForNewLogin);
+    settings->sync();
+    if (LNPlatform::startDetached(LNPlatform::modulePath()))
+        return true;
+    settings->remove(kKeyRestartReason);
+    settings->sync();
+    return false;
 }
 
 bool AppStartup::usesOpenGLES(const QSettings& settings)
@@ -305,4 +320,45 @@ bool AppStartup::openSplash()
         return true;
     qCWarning(lcApp) << "cannot open the splash window";
     return false;
+}
+
+int AppStartup::run(int argc, char* argv[], const std::function<void()>& beforeSplash)
+{
+    installCrashHandler();
+    const bool godMode = hasGodModeArgument(argc, argv);
+    std::unique_ptr<QSettings> settings = openSettings();
+    if (checkRunningInstance(argc, argv, *settings)) {
+        if (refusedForRunningInstance()) {
+            QCoreApplication local(argc, argv);
+            answerSecondStart();
+        }
+        return 0;
+    }
+    applyGraphicsMode(*settings);
+    QtWebEngine::initialize();
+
+    // The web engine reads its switches from this fixed command line, never the user's.
+    auto app = std::make_unique<QApplication>(engineArgc(), engineArgv());
+    if (!initApplication(*app, *settings)) {
+        app.reset();
+        return 0;
+    }
+    if (godMode)
+        AppGlobal::instance()->setGodMode(1);
+    if (beforeSplash)
+        beforeSplash();
+    if (!openSplash()) {
+        app.reset();
+        return 0;
+    }
+
+    // Later starts find this client here and bring its window forward.
+    AppInstanceChannel channel(QString::fromLatin1(InstanceLockName));
+    channel.listen();
+
+    const int ret = app->exec();
+    MainDBContext::closeDatabase();
+    app.reset();
+    settings.reset();
+    return ret;
 }

@@ -43,6 +43,10 @@ public:
     // answer within a second. Needs an application object.
     static void answerSecondStart();
 
+    // Starts a new copy of the running executable (whatever its file name) that gets
+    // past the instance check and holds the lock once this process has ended.
+    static bool restartForNewLogin();
+
     // "ogltype" 1 (the default) is OpenGL ES, anything else software OpenGL.
     static bool usesOpenGLES(const QSettings& settings);
     // Sets the matching application attribute; before the application object exists.
@@ -86,4 +90,8 @@ public:
 
     // Opens the splash window; false when it cannot be shown.
     static bool openSplash();
+
+    // The whole program from the crash handler to the end of the event loop; the exit code.
+    // `beforeSplash` (may be empty) runs once the application and the global object exist.
+    static int run(int argc, char* argv[], const std::function<void()>& beforeSplash = {});
 };

@@ -7,8 +7,11 @@
 #include "video/MediaStandIns.h"
 #include "video/QYTVLCVideoPlayer.h"
 #include "video/QYTVideoPlayer.h"
+#include "views/ViewMain.h"
+#include "views/ViewYingbishizi.h"
 #include "webapi/WebApiMetaTypes.h"
 #include "windows/WndLogin.h"
+#include "windows/WndMain.h"
 #include "windows/WndMsgDialog.h"
 #include "windows/WndSplash.h"
 #include "windows/WndVideoCacheSetting.h"
@@ -38,6 +41,8 @@ void registerQmlTypes()
         kUri, 1, 0, "NetworkHostItem", QStringLiteral("read LNGlobal.networkHosts"));
 
     // ---- content views and players (one row each) ----
+    qmlRegisterType<ViewMain>(kUri, 1, 0, "CRTOViewMain");
+    qmlRegisterType<ViewYingbishizi>(kUri, 1, 0, "CRTOViewYingbishizi");
     qmlRegisterType<QYTVideoPlayer>(kUri, 1, 0, "CRTOQYTVideoPlayer");
     qmlRegisterType<QYTVLCVideoPlayer>(kUri, 1, 0, "CRTOQYTVLCVideoPlayer");
     MediaStandIns::registerIfMissing(); // QtAV 1.7 and VLCQt 1.1 where the real modules are absent
@@ -45,6 +50,7 @@ void registerQmlTypes()
     // ---- windows and helper types (one row each) ----
     qmlRegisterType<WndSplash>(kUri, 1, 0, "CWndSplash");
     qmlRegisterType<WndLogin>(kUri, 1, 0, "CWndLogin");
+    qmlRegisterType<WndMain>(kUri, 1, 0, "CWndMain");
     qmlRegisterType<WndMsgDialog>(kUri, 1, 0, "CWndMsgDialog");
     qmlRegisterType<WndVideoCacheSetting>(kUri, 1, 0, "CWndVideoCacheSetting");
     qmlRegisterType<LNStringLengthValidator>(kUri, 1, 0, "LNStringLengthValidator");
