@@ -2,6 +2,7 @@
 // database, log, INI and userdata live beside it), started under this test's display.
 #include <QtTest>
 
+#include <QLocalSocket>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
@@ -118,6 +119,8 @@ private slots:
         QFETCH(bool, firstStopped);
         const QString first = installCopy();
         const QString second = installCopy();
+        // The socket of a client an earlier row killed is gone before this one listens.
+        QFile::remove(m_runtime.filePath(QStringLiteral("QYT_XIAOWAI.sock")));
         QProcess* a = startClient(first, {}, QProcess::SeparateChannels);
         QByteArray firstSaid;
         const QMetaObject::Connection listening
@@ -125,6 +128,15 @@ private slots:
         auto stopListening = qScopeGuard([&] { disconnect(listening); });
         WAIT_RUNNING(a, first);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_runtime.filePath(QStringLiteral("QYT_XIAOWAI.sock"))), kStartTimeoutMs);
+        // Past its start-up work: it answers this test's own request first (however slow the
+        // machine), so the second start meets a client that is idle.
+        {
+            QLocalSocket probe;
+            probe.connectToServer(m_runtime.filePath(QStringLiteral("QYT_XIAOWAI.sock")));
+            QVERIFY(probe.waitForConnected(kStartTimeoutMs));
+            probe.write("show\n");
+            QVERIFY(probe.waitForReadyRead(kStartTimeoutMs));
+        }
         if (firstStopped)
             QCOMPARE(::kill(pid_t(a->processId()), SIGSTOP), 0);
         auto resume = qScopeGuard([&] {
@@ -145,7 +157,7 @@ private slots:
         if (firstStopped)
             QCOMPARE(::kill(pid_t(a->processId()), SIGCONT), 0);
         else
-            QTRY_VERIFY(firstSaid.contains("second start"));
+            QTRY_COMPARE(firstSaid.count("second start"), 2); // the probe's and the second start's
         QCOMPARE(a->state(), QProcess::Running);
     }
 

@@ -254,71 +254,6 @@ private slots:
         }
     }
 
-    // Sign-in: every failure ends in a message, with the shield gone and the button back.
-    void login_data()
-    {
-        QTest::addColumn<QString>("server");
-        QTest::addColumn<QString>("fault");
-        QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<QString>("message"); // the shown text; empty: signed in
-        QTest::newRow("delayed") << "sandbox" << QStringLiteral("user/login:delay:%1").arg(kDelayMs) << QByteArray()
-                                 << "服务器没有及时响应，请稍后再试。（错误 4）";
-        QTest::newRow("HTTP 500") << "sandbox" << "user/login:status500" << QByteArray()
-                                  << "服务器出错了（HTTP 500），请稍后再试。（错误 401）";
-        QTest::newRow("refused") << "refused" << "" << QByteArray() << "无法连接服务器，请检查网络后再试。（错误 1）";
-        QTest::newRow("6000-character message")
-            << "script" << "" << QByteArray("{\"code\":400,\"msg\":\"" + QByteArray(6000, 'x') + "\"}")
-            << AppGlobal::shownMessage(QString(6000, QLatin1Char('x')));
-        QTest::newRow("signed in") << "sandbox" << "" << QByteArray() << "";
-    }
-    void login()
-    {
-        QFETCH(QString, server);
-        QFETCH(QString, fault);
-        QFETCH(QByteArray, reply);
-        QFETCH(QString, message);
-        if (server == QLatin1String("refused"))
-            WebApiBase::setBaseUrlForTests(TestHttpServer::refusedUrl().remove(QStringLiteral("refused")));
-        else
-            useServer(server);
-        setFault(fault);
-        if (!reply.isEmpty())
-            script.script(scripted(reply));
-
-        QPointer<WndLogin> wnd = qobject_cast<WndLogin*>(
-            LNQuickWindow::createWindow(QUrl(QStringLiteral("qrc:/Windows/WndLogin.qml")), nullptr, true));
-        QVERIFY(wnd);
-        QVERIFY(QTest::qWaitForWindowExposed(wnd));
-        QTRY_VERIFY(visibleField(wnd, QStringLiteral("btnLogin")));
-        visibleField(wnd, QStringLiteral("txtName"))
-            ->setProperty("text", QString::fromLatin1(SandboxProcess::kDemoTeacherPhone));
-        visibleField(wnd, QStringLiteral("txtPassword"))
-            ->setProperty("text", QString::fromLatin1(SandboxProcess::kDemoPassword));
-        QSignalSpy notify(wnd.data(), SIGNAL(stateNotify(int, int, QVariant)));
-        DialogAnswerer dialog;
-        dialog.beforeClick = [&](QQuickWindow* dlg) {
-            QTest::qWait(50);
-            screenshot(dlg, QStringLiteral("robust_login_%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
-            // The message stays inside the dialog: it scrolls when it is long.
-            QQuickItem* scroll = item(dlg, QStringLiteral("infoScroll"));
-            QVERIFY(scroll);
-            QVERIFY(scroll->property("contentHeight").toReal() >= scroll->height());
-            QVERIFY(scroll->clip());
-        };
-        dialog.answer();
-        QVERIFY(click(wnd, visibleField(wnd, QStringLiteral("btnLogin"))));
-        QTRY_VERIFY_WITH_TIMEOUT(notify.count() == 1, 30000);
-        if (message.isEmpty()) {
-            QCOMPARE(notify.at(0).at(1).toInt(), 200);
-            QVERIFY(!AppGlobal::instance()->userInfo()->token().isEmpty());
-            return;
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.answered(), 30000);
-        QCOMPARE(dialog.text(), message);
-        QVERIFY(wnd);
-        QTRY_VERIFY(visibleField(wnd, QStringLiteral("btnLogin"))->isEnabled());
-    }
-
     // An update download that fails: the message in words, no "temp.zip" left, and an
     // optional update goes on to the login window as declining would.
     void updateDownload_data()
@@ -388,6 +323,72 @@ private slots:
         QVERIFY(offer);
         QTest::qWait(50);
         QVERIFY(distinctColours(screenshot(splash, QStringLiteral("robust_update_offer_long"))) > 50);
+    }
+
+    // Sign-in: every failure ends in a message, with the shield gone and the button back.
+    // Last: a successful sign-in opens the main window, whose closing ends the program.
+    void login_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("message"); // the shown text; empty: signed in
+        QTest::newRow("delayed") << "sandbox" << QStringLiteral("user/login:delay:%1").arg(kDelayMs) << QByteArray()
+                                 << "服务器没有及时响应，请稍后再试。（错误 4）";
+        QTest::newRow("HTTP 500") << "sandbox" << "user/login:status500" << QByteArray()
+                                  << "服务器出错了（HTTP 500），请稍后再试。（错误 401）";
+        QTest::newRow("refused") << "refused" << "" << QByteArray() << "无法连接服务器，请检查网络后再试。（错误 1）";
+        QTest::newRow("6000-character message")
+            << "script" << "" << QByteArray("{\"code\":400,\"msg\":\"" + QByteArray(6000, 'x') + "\"}")
+            << AppGlobal::shownMessage(QString(6000, QLatin1Char('x')));
+        QTest::newRow("signed in") << "sandbox" << "" << QByteArray() << "";
+    }
+    void login()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, fault);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, message);
+        if (server == QLatin1String("refused"))
+            WebApiBase::setBaseUrlForTests(TestHttpServer::refusedUrl().remove(QStringLiteral("refused")));
+        else
+            useServer(server);
+        setFault(fault);
+        if (!reply.isEmpty())
+            script.script(scripted(reply));
+
+        QPointer<WndLogin> wnd = qobject_cast<WndLogin*>(
+            LNQuickWindow::createWindow(QUrl(QStringLiteral("qrc:/Windows/WndLogin.qml")), nullptr, true));
+        QVERIFY(wnd);
+        QVERIFY(QTest::qWaitForWindowExposed(wnd));
+        QTRY_VERIFY(visibleField(wnd, QStringLiteral("btnLogin")));
+        visibleField(wnd, QStringLiteral("txtName"))
+            ->setProperty("text", QString::fromLatin1(SandboxProcess::kDemoTeacherPhone));
+        visibleField(wnd, QStringLiteral("txtPassword"))
+            ->setProperty("text", QString::fromLatin1(SandboxProcess::kDemoPassword));
+        QSignalSpy notify(wnd.data(), SIGNAL(stateNotify(int, int, QVariant)));
+        DialogAnswerer dialog;
+        dialog.beforeClick = [&](QQuickWindow* dlg) {
+            QTest::qWait(50);
+            screenshot(dlg, QStringLiteral("robust_login_%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
+            // The message stays inside the dialog: it scrolls when it is long.
+            QQuickItem* scroll = item(dlg, QStringLiteral("infoScroll"));
+            QVERIFY(scroll);
+            QVERIFY(scroll->property("contentHeight").toReal() >= scroll->height());
+            QVERIFY(scroll->clip());
+        };
+        dialog.answer();
+        QVERIFY(click(wnd, visibleField(wnd, QStringLiteral("btnLogin"))));
+        QTRY_VERIFY_WITH_TIMEOUT(notify.count() == 1, 30000);
+        if (message.isEmpty()) {
+            QCOMPARE(notify.at(0).at(1).toInt(), 200);
+            QVERIFY(!AppGlobal::instance()->userInfo()->token().isEmpty());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.answered(), 30000);
+        QCOMPARE(dialog.text(), message);
+        QVERIFY(wnd);
+        QTRY_VERIFY(visibleField(wnd, QStringLiteral("btnLogin"))->isEnabled());
     }
 };
 
