@@ -1,5 +1,6 @@
 #include "sandbox/SandboxMediaLibrary.h"
 
+#include "sandbox/SandboxFlashMovie.h"
 #include "sandbox/SandboxLog.h"
 
 #include <QCryptographicHash>
@@ -36,7 +37,7 @@ const Spec kSpecs[] = {
     { "homework", "homework.jpg", "image/jpeg" },
     { "picture", "picture.jpg", "image/jpeg" },
     { "icon", "icon.png", "image/png" },
-    { "flash", "stroke.swf", "application/x-shockwave-flash" },
+    { "flash", "strokeorder.swf", "application/x-shockwave-flash" }, // animated, see SandboxFlashMovie
     { "package", "update.zip", "application/zip" },
 };
 const Spec kHuge = { "huge", "huge.mp4", "video/mp4" }; // about 256 MiB, benchmarks only
@@ -93,20 +94,7 @@ bool SandboxMediaLibrary::runFfmpeg(const QStringList& args, const QString& targ
 
 bool SandboxMediaLibrary::writeFlash(const QString& target, QString* error)
 {
-    // The smallest valid SWF: header, empty frame rectangle, 24 fps, one frame,
-    // ShowFrame, End. The web view only needs something to load.
-    QByteArray swf("FWS\x0a", 4);
-    QByteArray body;
-    body.append('\0'); // RECT with 0-bit fields
-    body.append("\x00\x18", 2); // frame rate 24.0
-    body.append("\x01\x00", 2); // one frame
-    body.append("\x40\x00", 2); // ShowFrame
-    body.append("\x00\x00", 2); // End
-    quint32 length = quint32(8 + body.size());
-    char le[4];
-    qToLittleEndian(length, le);
-    swf.append(le, 4);
-    swf.append(body);
+    const QByteArray swf = SandboxFlashMovie::strokeOrder();
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(swf) != swf.size()) {
         *error = QStringLiteral("cannot write %1").arg(target);
@@ -298,7 +286,7 @@ bool SandboxMediaLibrary::generate(const QString& name, bool, QString* error)
     else if (name == QLatin1String("icon.png"))
         ok = picture(QStringLiteral("96x96"), QStringLiteral("0x2bc0b2"),
             QStringLiteral("null") + glyph(QStringLiteral("笔"), 56, QStringLiteral("white")), QStringLiteral("png"));
-    else if (name == QLatin1String("stroke.swf"))
+    else if (name == QLatin1String("strokeorder.swf"))
         ok = writeFlash(temp, error);
     else if (name == QLatin1String("update.zip"))
         ok = writeUpdatePackage(temp, error);

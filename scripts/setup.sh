@@ -74,3 +74,16 @@ if [ ! -f "$fa_dir/webfonts/fa-solid-900.ttf" ]; then
   cp "$tmp/package/LICENSE.txt" "$fa_dir/"
   rm -rf "$tmp"
 fi
+
+# Ruffle, the open-source Flash emulator (MIT/Apache-2.0), from npm (never
+# committed): it plays the stroke-order animations in the web view now that no
+# browser engine runs Flash. Only the files the page loads are kept.
+ruffle_dir="$root/third_party/ruffle"
+if [ ! -f "$ruffle_dir/ruffle.js" ]; then
+  echo "setup: fetching @ruffle-rs/ruffle@0.6.0"
+  tmp="$(npm_unpack @ruffle-rs/ruffle@0.6.0)"
+  rm -rf "$ruffle_dir"
+  mkdir -p "$ruffle_dir"
+  cp "$tmp"/package/*.js "$tmp"/package/*.wasm "$tmp"/package/LICENSE_* "$tmp"/package/package.json "$ruffle_dir/"
+  rm -rf "$tmp"
+fi

@@ -4,6 +4,7 @@
 #include "video/VideoCacheReader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
@@ -18,6 +19,16 @@ constexpr size_t kChunk = 256 * 1024;
 const char* mimeTypeOf(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("wasm"))
+        return "application/wasm"; // streamed compilation insists on it
+    if (suffix == QLatin1String("js"))
+        return "text/javascript";
+    if (suffix == QLatin1String("html"))
+        return "text/html; charset=utf-8";
+    if (suffix == QLatin1String("json"))
+        return "application/json";
+    if (suffix == QLatin1String("swf"))
+        return "application/x-shockwave-flash";
     if (suffix == QLatin1String("mp4") || suffix == QLatin1String("m4v"))
         return "video/mp4";
     if (suffix == QLatin1String("flv"))
@@ -52,12 +63,18 @@ struct LnfsServer::Private
     QHash<QString, quint64> ids;
     quint64 nextId = 1;
     std::function<QString()> rootProvider;
+    QHash<QString, QString> folders; // name -> directory
+    QHash<quint64, QUrl> relays; // id -> remote URL
+    QHash<QUrl, quint64> relayIds;
 
     QString fileFor(quint64 id) const
     {
         std::lock_guard<std::mutex> lock(mutex);
         return files.value(id);
     }
+
+    void serveFolderFile(const QString& rest, httplib::Response& res);
+    void serveRelay(const QString& rest, httplib::Response& res);
 
     void serve(const httplib::Request& req, httplib::Response& res)
     {
@@ -68,6 +85,14 @@ struct LnfsServer::Private
             return;
         }
         const std::string rest = p.substr(prefix.size());
+        if (rest.compare(0, 2, "f/") == 0) {
+            serveFolderFile(QString::fromStdString(rest.substr(2)), res);
+            return;
+        }
+        if (rest.compare(0, 2, "r/") == 0) {
+            serveRelay(QString::fromStdString(rest.substr(2)), res);
+            return;
+        }
         const size_t slash = rest.find('/');
         bool ok = false;
         const quint64 id = QByteArray::fromStdString(rest.substr(0, slash)).toULongLong(&ok);
@@ -100,6 +125,54 @@ struct LnfsServer::Private
             });
     }
 };
+
+void LnfsServer::Private::serveFolderFile(const QString& rest, httplib::Response& res)
+{
+    // "<name>/<file>": only plain files directly inside the published folder.
+    const QStringList parts = rest.split(QLatin1Char('/'));
+    QString dir;
+    if (parts.size() == 2 && !parts.at(1).isEmpty() && !parts.at(1).startsWith(QLatin1Char('.'))) {
+        std::lock_guard<std::mutex> lock(mutex);
+        dir = folders.value(parts.at(0));
+    }
+    QFile file(dir + QLatin1Char('/') + parts.value(1));
+    if (dir.isEmpty() || !QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
+        res.status = 404;
+        return;
+    }
+    const QByteArray content = file.readAll();
+    res.set_header("Cache-Control", "max-age=86400");
+    res.set_content(content.constData(), size_t(content.size()), mimeTypeOf(file.fileName()));
+}
+
+void LnfsServer::Private::serveRelay(const QString& rest, httplib::Response& res)
+{
+    bool ok = false;
+    const quint64 id = rest.section(QLatin1Char('/'), 0, 0).toULongLong(&ok);
+    QUrl remote;
+    if (ok) {
+        std::lock_guard<std::mutex> lock(mutex);
+        remote = relays.value(id);
+    }
+    if (!remote.isValid()) {
+        res.status = 404;
+        return;
+    }
+    httplib::Client client(remote.host().toStdString(), remote.port(80));
+    client.set_connection_timeout(10);
+    client.set_read_timeout(30);
+    client.set_follow_location(true);
+    const QByteArray target = remote.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+    const auto answer = client.Get(target.isEmpty() ? "/" : target.toStdString());
+    if (!answer) {
+        qCWarning(lcVideo) << "lnfs: relay of" << remote << "failed:" << httplib::to_string(answer.error()).c_str();
+        res.status = 502;
+        return;
+    }
+    res.status = answer->status;
+    const std::string type = answer->get_header_value("Content-Type");
+    res.set_content(answer->body, type.empty() ? mimeTypeOf(remote.path()) : type.c_str());
+}
 
 LnfsServer& LnfsServer::instance()
 {
@@ -175,12 +248,45 @@ QUrl LnfsServer::publish(const QString& localPath)
             d->files.insert(id, file);
         }
     }
+    return loopbackUrl(QString::number(id) + QLatin1Char('/') + QFileInfo(file).fileName());
+}
+
+QUrl LnfsServer::publishFolder(const QString& name, const QString& dir)
+{
+    if (!isListening() || name.isEmpty() || name.contains(QLatin1Char('/')) || !QFileInfo(dir).isDir())
+        return QUrl();
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->folders.insert(name, QFileInfo(dir).absoluteFilePath());
+    }
+    return loopbackUrl(QStringLiteral("f/") + name + QLatin1Char('/'));
+}
+
+QUrl LnfsServer::relay(const QUrl& remote)
+{
+    // httplib speaks TLS only when built with it; the video hosts are plain http.
+    if (!isListening() || remote.scheme().toLower() != QLatin1String("http") || remote.host().isEmpty())
+        return QUrl();
+    quint64 id = 0;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        id = d->relayIds.value(remote);
+        if (!id) {
+            id = d->nextId++;
+            d->relayIds.insert(remote, id);
+            d->relays.insert(id, remote);
+        }
+    }
+    return loopbackUrl(QStringLiteral("r/%1/%2").arg(id).arg(QFileInfo(remote.path()).fileName()));
+}
+
+QUrl LnfsServer::loopbackUrl(const QString& rest) const
+{
     QUrl url;
     url.setScheme(QStringLiteral("http"));
     url.setHost(QStringLiteral("127.0.0.1"));
     url.setPort(d->port);
-    url.setPath(
-        QString::fromStdString(d->prefix) + QString::number(id) + QLatin1Char('/') + QFileInfo(file).fileName());
+    url.setPath(QString::fromStdString(d->prefix) + rest);
     return url;
 }
 

@@ -4,6 +4,10 @@
 // port the system picks, serves only files that were published to it and lie
 // below the cache root, under a random path prefix chosen per run, and
 // deciphers the enciphered segments on the fly (HEAD, GET, byte ranges).
+// It also gives web pages of the program an http origin of their own: a
+// published folder of plain files (the Flash emulator's scripts and
+// WebAssembly) and relays of single remote http files (a page may only fetch
+// a movie from its own origin).
 // One instance per process, running on its own threads.
 
 #include <QString>
@@ -31,6 +35,13 @@ public:
     // Loopback URL of a cache file; empty when the file is missing or outside the cache root.
     QUrl publish(const QString& localPath);
 
+    // Base URL (ending in "/") under which the plain files directly inside
+    // `dir` are served as `name`; empty when not listening or `dir` is missing.
+    QUrl publishFolder(const QString& name, const QString& dir);
+    // Loopback URL that answers with the remote http(s) file `remote`, fetched
+    // when asked for; empty for other schemes or when not listening.
+    QUrl relay(const QUrl& remote);
+
     // Local path named by an "lnfs://" URL. The URL parser takes a Windows
     // drive letter for the host and drops its colon; it is put back here.
     static QString localPathOf(const QUrl& lnfsUrl);
@@ -45,6 +56,7 @@ public:
 
 private:
     LnfsServer();
+    QUrl loopbackUrl(const QString& rest) const;
     LnfsServer(const LnfsServer&) = delete;
     LnfsServer& operator=(const LnfsServer&) = delete;
 

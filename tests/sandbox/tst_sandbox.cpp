@@ -333,7 +333,7 @@ private slots:
         QTest::newRow("qimeng/list") << "pc/v2/offschool/qimeng/list"
                                      << "platform=2"
                                      << "list"
-                                     << "id:S,title:s,video_url:s" << 19;
+                                     << "id:S,title:s,video_url:s" << 18;
         // Classics and character families.
         QTest::newRow("guoxue/list") << "pc/v1/guoxuejingdian/list"
                                      << "platform=2"

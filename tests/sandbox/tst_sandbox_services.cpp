@@ -422,7 +422,7 @@ private slots:
             QStringLiteral("list"));
         QVERIFY(xingkaiInfo && !xingkaiInfo->shufa().isEmpty() && !xingkaiInfo->shufa_aside().isEmpty());
         auto qimeng = mapped<WebApiQimengCategoryItem>(
-            [&](const LNHttpCallback& cb) { return api.getQimengList(two, cb); }, QStringLiteral("list.19"));
+            [&](const LNHttpCallback& cb) { return api.getQimengList(two, cb); }, QStringLiteral("list.17"));
         QVERIFY(qimeng && !qimeng->video_url().isEmpty());
     }
 

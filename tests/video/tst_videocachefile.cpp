@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <httplib.h>
+#include <thread>
 
 namespace {
 
@@ -431,6 +432,79 @@ private slots:
         auto res = cli.Get(server.publish(plainFile.fileName()).path().toStdString().c_str());
         QVERIFY(res);
         QCOMPARE(res->status, 404);
+    }
+
+    void lnfsServesAPublishedFolderAndRelaysMovies()
+    {
+        // The stroke-order page's origin: the emulator's files, a movie relayed from the video host.
+        QTemporaryDir dir;
+        const QByteArray wasm = patternBytes(300 * KiB, 3);
+        auto put = [&](const QString& name, const QByteArray& bytes) {
+            QFile f(dir.filePath(name));
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        };
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub")));
+        QVERIFY(put(QStringLiteral("core.wasm"), wasm));
+        QVERIFY(put(QStringLiteral("ruffle.js"), "window.x = 1;"));
+        QVERIFY(put(QStringLiteral(".hidden.js"), "no"));
+        QVERIFY(put(QStringLiteral("sub/deep.js"), "no"));
+        LnfsServer& server = LnfsServer::instance();
+        QVERIFY(server.publishFolder(QStringLiteral("emu"), dir.filePath(QStringLiteral("missing"))).isEmpty());
+        const QUrl base = server.publishFolder(QStringLiteral("emu"), dir.path());
+        QVERIFY(base.toString().endsWith(QLatin1String("/emu/")));
+        QCOMPARE(base.host(), QStringLiteral("127.0.0.1"));
+
+        httplib::Client cli("127.0.0.1", server.port());
+        auto get = [&](const QString& path) { return cli.Get(path.toStdString().c_str()); };
+        auto res = get(base.resolved(QUrl(QStringLiteral("core.wasm"))).path());
+        QVERIFY(res);
+        QCOMPARE(res->status, 200);
+        QCOMPARE(QByteArray::fromStdString(res->get_header_value("Content-Type")), QByteArray("application/wasm"));
+        QCOMPARE(QByteArray::fromStdString(res->body), wasm);
+        res = get(base.resolved(QUrl(QStringLiteral("ruffle.js"))).path());
+        QVERIFY(res);
+        QCOMPARE(QByteArray::fromStdString(res->get_header_value("Content-Type")), QByteArray("text/javascript"));
+        for (const QString& name : { QStringLiteral(".hidden.js"), QStringLiteral("sub/deep.js"),
+                 QStringLiteral("../emu/ruffle.js"), QStringLiteral("%2e%2e/x"), QStringLiteral("nothing.js") }) {
+            res = get(base.path() + name);
+            QVERIFY(res);
+            QVERIFY2(res->status == 404 || res->status == 400, qPrintable(name));
+        }
+        res = get(base.path().replace(QLatin1String("/emu/"), QLatin1String("/other/")) + QStringLiteral("ruffle.js"));
+        QVERIFY(res);
+        QCOMPARE(res->status, 404);
+
+        // A remote movie comes back through the loopback origin with its type.
+        httplib::Server host;
+        const QByteArray swf("FWS\x0a" + patternBytes(2000, 9));
+        host.Get("/sz/flash/d_7.swf", [&](const httplib::Request&, httplib::Response& r) {
+            r.set_content(swf.constData(), size_t(swf.size()), "application/x-shockwave-flash");
+        });
+        const int port = host.bind_to_any_port("127.0.0.1");
+        QVERIFY(port > 0);
+        std::thread hostThread([&] { host.listen_after_bind(); });
+        const QUrl remote(QStringLiteral("http://127.0.0.1:%1/sz/flash/d_7.swf").arg(port));
+        const QUrl relayed = server.relay(remote);
+        QVERIFY(relayed.toString().endsWith(QLatin1String("/d_7.swf")));
+        QCOMPARE(relayed.host(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(server.relay(remote), relayed);
+        res = get(relayed.path());
+        QVERIFY(res);
+        QCOMPARE(res->status, 200);
+        QCOMPARE(QByteArray::fromStdString(res->body), swf);
+        QCOMPARE(QByteArray::fromStdString(res->get_header_value("Content-Type")),
+            QByteArray("application/x-shockwave-flash"));
+        const QUrl missing = server.relay(QUrl(QStringLiteral("http://127.0.0.1:%1/sz/flash/none.swf").arg(port)));
+        res = get(missing.path());
+        QVERIFY(res);
+        QCOMPARE(res->status, 404);
+        host.stop();
+        hostThread.join();
+
+        // Only plain http is relayed.
+        QVERIFY(server.relay(QUrl(QStringLiteral("file:///etc/passwd"))).isEmpty());
+        QVERIFY(server.relay(QUrl(QStringLiteral("https://example.invalid/a.swf"))).isEmpty());
+        QVERIFY(server.relay(QUrl(QStringLiteral("lnfs://c/x.mp4"))).isEmpty());
     }
 };
 
