@@ -149,14 +149,14 @@ void TestContentViews::detailReplacesAndDeletesTheEarlierOne()
     QSignalSpy notify(view.data(), &ViewBase::stateNotify);
     QVERIFY(QMetaObject::invokeMethod(view.data(), "loadMLInfo", Q_ARG(int, 1)));
     QCOMPARE(waitNotify(notify, 1), 200);
-    QPointer<QObject> first = objectProperty(view.data(), prop);
+    QPointer<QObject> first = objectProperty(view.data(), prop.constData());
     QVERIFY(first);
-    QVERIFY(!first->property(filled.toLatin1()).toString().isEmpty());
+    QVERIFY(!first->property(filled.toLatin1().constData()).toString().isEmpty());
     QCOMPARE(first->parent(), view.data());
 
     QVERIFY(QMetaObject::invokeMethod(view.data(), "loadMLInfo", Q_ARG(int, 2)));
     QCOMPARE(waitNotify(notify, 1), 200);
-    QObject* second = objectProperty(view.data(), prop);
+    QObject* second = objectProperty(view.data(), prop.constData());
     QVERIFY(second);
     QVERIFY(second != first);
     QTRY_VERIFY(first.isNull());
@@ -164,7 +164,7 @@ void TestContentViews::detailReplacesAndDeletesTheEarlierOne()
     // Leaving the lesson releases its detail.
     QPointer<QObject> held = second;
     QVERIFY(QMetaObject::invokeMethod(view.data(), "unloadMLInfo"));
-    QVERIFY(!objectProperty(view.data(), prop));
+    QVERIFY(!objectProperty(view.data(), prop.constData()));
     QTRY_VERIFY(held.isNull());
 }
 
@@ -182,10 +182,10 @@ void TestContentViews::unloadWhileTheDetailLoadsCancelsIt()
     QVERIFY(QMetaObject::invokeMethod(view.data(), "loadMLInfo", Q_ARG(int, 3)));
     QVERIFY(QMetaObject::invokeMethod(view.data(), "unloadMLInfo"));
     QCOMPARE(waitNotify(notify, 1), int(LNJsonResult::CodeCanceled));
-    QVERIFY(!objectProperty(view.data(), detail.toLatin1()));
+    QVERIFY(!objectProperty(view.data(), detail.toLatin1().constData()));
     // Nothing arrives later either.
     QTest::qWait(300);
-    QVERIFY(!objectProperty(view.data(), detail.toLatin1()));
+    QVERIFY(!objectProperty(view.data(), detail.toLatin1().constData()));
 }
 
 void TestContentViews::failedDetailKeepsTheShownOne()
