@@ -3,6 +3,7 @@
 #include "LNTools/ILNJsonObject.h"
 #include "LNTools/LNHttpRequest.h"
 #include "LNTools/LNLogCategories.h"
+#include "LNTools/platform/LNPlatform.h"
 #include "app/AppGlobal.h"
 
 #include <QAtomicPointer>
@@ -104,6 +105,13 @@ LNHttpRequest* LNHttpClient::post(
         qCWarning(lcHttp) << "unknown body type" << bodyType << "for" << url << "- posting an empty body";
         reply = m_pManager->post(req, QByteArray());
     }
+    // The manager writes a post's headers and body separately; with Nagle on,
+    // every later post on the same kept-alive connection waits for the
+    // server's delayed ACK. Once the connection exists, send without delay.
+    // Connected before the request's own handler, so the continuation's next
+    // call already finds the connection changed.
+    const int port = req.url().port(req.url().scheme() == QLatin1String("https") ? 443 : 80);
+    connect(reply, &QNetworkReply::finished, this, [port] { LNPlatform::setLowDelayForPeerPort(port); });
     request->setReply(reply);
     return request;
 }

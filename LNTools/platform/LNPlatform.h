@@ -149,4 +149,13 @@ std::string firstAdapterAddress(int* error);
 // Bytes as upper-case hex pairs joined by '-'.
 std::string formatHardwareAddress(const unsigned char* bytes, std::size_t length);
 
+// ---- network ---------------------------------------------------------------
+// Turns Nagle's algorithm off (TCP_NODELAY) on every connected TCP socket of
+// this process whose peer port is `peerPort`. The network stack writes a
+// request's headers and its body separately; with Nagle on, the body waits for
+// the server's delayed ACK of the headers (about 40 ms per call on Linux, 200
+// ms on Windows). Returns how many sockets were changed; 0 where the platform
+// cannot reach the sockets.
+int setLowDelayForPeerPort(int peerPort);
+
 } // namespace LNPlatform

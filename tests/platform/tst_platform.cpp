@@ -2,6 +2,9 @@
 
 #include "LNTools/platform/LNPlatform.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+
 #include <algorithm>
 
 #include <sys/wait.h>
@@ -186,6 +189,26 @@ private slots:
     {
         QVERIFY(LNPlatform::freeDiskSpace(QDir::tempPath().toStdString()) > 0);
         QCOMPARE(LNPlatform::freeDiskSpace("/no/such/folder/anywhere"), std::int64_t(-1));
+    }
+
+    // Only connections to the named peer port lose Nagle; others keep it.
+    void lowDelayForPeerPort()
+    {
+        QTcpServer api, other;
+        QVERIFY(api.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(other.listen(QHostAddress::LocalHost, 0));
+        QTcpSocket toApi, toOther;
+        toApi.connectToHost(QHostAddress::LocalHost, api.serverPort());
+        toOther.connectToHost(QHostAddress::LocalHost, other.serverPort());
+        QVERIFY(toApi.waitForConnected(5000));
+        QVERIFY(toOther.waitForConnected(5000));
+        QCOMPARE(toApi.socketOption(QAbstractSocket::LowDelayOption).toInt(), 0);
+
+        QCOMPARE(LNPlatform::setLowDelayForPeerPort(api.serverPort()), 1);
+        QCOMPARE(toApi.socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
+        QCOMPARE(toOther.socketOption(QAbstractSocket::LowDelayOption).toInt(), 0);
+        QCOMPARE(LNPlatform::setLowDelayForPeerPort(api.serverPort()), 0); // already set
+        QCOMPARE(LNPlatform::setLowDelayForPeerPort(0), 0);
     }
 
     void messageBoxWithoutWidgetsAnswersTheSafeDefault()

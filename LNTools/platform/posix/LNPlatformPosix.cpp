@@ -17,14 +17,19 @@
 #include <dirent.h>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -532,6 +537,61 @@ std::string firstAdapterAddress(int* error)
     if (error)
         *error = 232; // ERROR_NO_DATA: no adapter with a hardware address
     return std::string();
+}
+
+// ---- network ---------------------------------------------------------------
+
+namespace {
+
+// A connected TCP socket whose peer port is `port` and that still runs Nagle.
+bool isNagledTcpPeer(int fd, int port)
+{
+    int type = 0;
+    socklen_t len = sizeof type;
+    if (::getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &len) != 0 || type != SOCK_STREAM)
+        return false;
+    sockaddr_storage peer;
+    len = sizeof peer;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &len) != 0)
+        return false;
+    int peerPort = -1;
+    if (peer.ss_family == AF_INET)
+        peerPort = ntohs(reinterpret_cast<const sockaddr_in&>(peer).sin_port);
+    else if (peer.ss_family == AF_INET6)
+        peerPort = ntohs(reinterpret_cast<const sockaddr_in6&>(peer).sin6_port);
+    if (peerPort != port)
+        return false;
+    int noDelay = 0;
+    len = sizeof noDelay;
+    return ::getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, &len) == 0 && noDelay == 0;
+}
+
+} // namespace
+
+int setLowDelayForPeerPort(int peerPort)
+{
+    if (peerPort <= 0 || peerPort > 65535)
+        return 0;
+    std::vector<int> fds;
+    if (DIR* dir = ::opendir("/proc/self/fd")) {
+        while (const dirent* e = ::readdir(dir)) {
+            char* end = nullptr;
+            const long fd = std::strtol(e->d_name, &end, 10);
+            if (end != e->d_name && *end == '\0')
+                fds.push_back(int(fd));
+        }
+        ::closedir(dir);
+    } else {
+        const long max = std::min(::sysconf(_SC_OPEN_MAX), 4096L);
+        for (int fd = 0; fd < max; ++fd)
+            fds.push_back(fd);
+    }
+    int changed = 0;
+    const int one = 1;
+    for (int fd : fds)
+        if (isNagledTcpPeer(fd, peerPort) && ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one) == 0)
+            ++changed;
+    return changed;
 }
 
 } // namespace LNPlatform

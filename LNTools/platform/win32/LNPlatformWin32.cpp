@@ -7,8 +7,10 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
-#include <windows.h>
 // clang-format off
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#include <windows.h>
 #include <dbghelp.h>
 #include <iphlpapi.h>
 #include <tlhelp32.h>
@@ -439,6 +441,43 @@ std::string firstAdapterAddress(int* error)
     if (error)
         *error = 0;
     return formatHardwareAddress(adapter->Address, adapter->AddressLength);
+}
+
+// ---- network ---------------------------------------------------------------
+
+int setLowDelayForPeerPort(int peerPort)
+{
+    if (peerPort <= 0 || peerPort > 65535)
+        return 0;
+    // Socket handles are small multiples of 4 in the process's handle table;
+    // getsockopt() refuses anything that is not a socket (WSAENOTSOCK).
+    int changed = 0;
+    for (UINT_PTR h = 4; h < 0x4000; h += 4) {
+        const SOCKET s = static_cast<SOCKET>(h);
+        int type = 0;
+        int len = sizeof type;
+        if (::getsockopt(s, SOL_SOCKET, SO_TYPE, reinterpret_cast<char*>(&type), &len) != 0 || type != SOCK_STREAM)
+            continue;
+        sockaddr_storage peer;
+        len = sizeof peer;
+        if (::getpeername(s, reinterpret_cast<sockaddr*>(&peer), &len) != 0)
+            continue;
+        int port = -1;
+        if (peer.ss_family == AF_INET)
+            port = ntohs(reinterpret_cast<const sockaddr_in&>(peer).sin_port);
+        else if (peer.ss_family == AF_INET6)
+            port = ntohs(reinterpret_cast<const sockaddr_in6&>(peer).sin6_port);
+        if (port != peerPort)
+            continue;
+        DWORD noDelay = 0;
+        len = sizeof noDelay;
+        if (::getsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<char*>(&noDelay), &len) != 0 || noDelay)
+            continue;
+        const DWORD one = 1;
+        if (::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&one), sizeof one) == 0)
+            ++changed;
+    }
+    return changed;
 }
 
 } // namespace LNPlatform
