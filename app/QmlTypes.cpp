@@ -5,6 +5,7 @@
 #include "LNTools/LNStringLengthValidator.h"
 #include "app/AppGlobal.h"
 #include "video/MediaStandIns.h"
+#include "video/QYTFlashPlayer.h"
 #include "video/QYTVLCVideoPlayer.h"
 #include "video/QYTVideoPlayer.h"
 #include "webapi/WebApiMetaTypes.h"
@@ -40,6 +41,7 @@ void registerQmlTypes()
     // ---- content views and players (one row each) ----
     qmlRegisterType<QYTVideoPlayer>(kUri, 1, 0, "CRTOQYTVideoPlayer");
     qmlRegisterType<QYTVLCVideoPlayer>(kUri, 1, 0, "CRTOQYTVLCVideoPlayer");
+    qmlRegisterType<QYTFlashPlayer>(kUri, 1, 0, "CRTOQYTFlashPlayer");
     MediaStandIns::registerIfMissing(); // QtAV 1.7 and VLCQt 1.1 where the real modules are absent
 
     // ---- windows and helper types (one row each) ----

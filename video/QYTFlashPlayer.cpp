@@ -4,6 +4,7 @@
 #include "video/LnfsServer.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFileInfo>
 
 QYTFlashPlayer::QYTFlashPlayer(QObject* parent)
@@ -16,15 +17,34 @@ QYTFlashPlayer::QYTFlashPlayer(QObject* parent)
     else if (!server.isListening())
         m_strError = QStringLiteral("本地服务未启动，无法播放笔顺动画。");
     else
-        m_baseUrl = server.publishFolder(QStringLiteral("ruffle"), dir);
+        // Named after the folder: the web cache then never serves another folder's files.
+        m_baseUrl = server.publishFolder(QStringLiteral("ruffle-")
+                + QString::fromLatin1(QCryptographicHash::hash(dir.toUtf8(), QCryptographicHash::Md5).toHex().left(8)),
+            dir);
     if (m_baseUrl.isEmpty() && m_strError.isEmpty())
         m_strError = QStringLiteral("无法播放笔顺动画。");
     if (!m_strError.isEmpty())
         qCWarning(lcVideo) << "flash:" << m_strError;
 }
 
+namespace {
+QString& emulatorDirOverride()
+{
+    static QString dir;
+    return dir;
+}
+} // namespace
+
+void QYTFlashPlayer::setEmulatorDirForTests(const QString& dir)
+{
+    emulatorDirOverride() = dir;
+}
+
 QString QYTFlashPlayer::emulatorDir()
 {
+    if (!emulatorDirOverride().isEmpty())
+        return QFileInfo(emulatorDirOverride() + QStringLiteral("/ruffle.js")).isFile() ? emulatorDirOverride()
+                                                                                        : QString();
     QStringList candidates { QCoreApplication::applicationDirPath() + QStringLiteral("/ruffle") };
 #ifdef XW_RUFFLE_DIR
     candidates << QStringLiteral(XW_RUFFLE_DIR);

@@ -30,6 +30,8 @@ public:
     // Folder holding the emulator: "ruffle" beside the program, else the one
     // the build fetched.
     static QString emulatorDir();
+    // Tests point the emulator at another folder (an empty text: the usual search).
+    static void setEmulatorDirForTests(const QString& dir);
 
 private:
     QUrl m_baseUrl;

@@ -28,10 +28,7 @@ class TstContentScreens : public QObject
     QPointer<QQuickWindow> wnd;
 
     QObject* nav() const { return wnd ? wnd->findChild<QObject*>(QStringLiteral("mainNav")) : nullptr; }
-    QQuickItem* current() const
-    {
-        return nav() ? qvariant_cast<QQuickItem*>(nav()->property("currentItem")) : nullptr;
-    }
+    QQuickItem* current() const { return nav() ? qvariant_cast<QQuickItem*>(nav()->property("currentItem")) : nullptr; }
     QString currentName() const { return current() ? current()->objectName() : QString(); }
     int depth() const { return nav() ? nav()->property("depth").toInt() : -1; }
     // The visible item of that name inside the current view (or the window when none).
@@ -160,8 +157,8 @@ private slots:
         QTRY_VERIFY(field(QStringLiteral("txtName")));
         QVERIFY(field(QStringLiteral("txtName"))
                     ->setProperty("text", QString::fromLatin1(SandboxProcess::kDemoTeacherPhone)));
-        QVERIFY(
-            field(QStringLiteral("txtPassword"))->setProperty("text", QString::fromLatin1(SandboxProcess::kDemoPassword)));
+        QVERIFY(field(QStringLiteral("txtPassword"))
+                    ->setProperty("text", QString::fromLatin1(SandboxProcess::kDemoPassword)));
         QVERIFY(click(login, field(QStringLiteral("btnLogin"))));
         QTRY_VERIFY_WITH_TIMEOUT((wnd = findWindow<WndMain>()) != nullptr, 30000);
         QVERIFY(QTest::qWaitForWindowExposed(wnd));
@@ -199,7 +196,8 @@ private slots:
         QVERIFY(press(QStringLiteral("catEntry_1")));
         QVERIFY(waitView(QStringLiteral("ViewQimengDetail_qml")));
         QVERIFY(plays(1));
-        QVERIFY(playingSource().startsWith(QLatin1String("lnpb://")) || playingSource().startsWith(QLatin1String("http://127.0.0.1")));
+        QVERIFY(playingSource().startsWith(QLatin1String("lnpb://"))
+            || playingSource().startsWith(QLatin1String("http://127.0.0.1")));
         QVERIFY(distinctColours(shot(QStringLiteral("qimeng_lesson_player1"))) > 50);
 #ifdef XW_HAVE_LIBVLC
         usePlayer(2);
@@ -239,7 +237,8 @@ private slots:
             for (int tab = 0; tab < 6; ++tab) {
                 QVERIFY(press(QStringLiteral("tab_%1").arg(tab)));
                 QVERIFY(plays(1));
-                QVERIFY(distinctColours(shot(QStringLiteral("chujinew_lesson%1_tab%2").arg(lesson + 1).arg(tab + 1))) > 50);
+                QVERIFY(
+                    distinctColours(shot(QStringLiteral("chujinew_lesson%1_tab%2").arg(lesson + 1).arg(tab + 1))) > 50);
             }
             QVERIFY(back());
             QVERIFY(waitView(QStringLiteral("ViewChujiNewMulu_qml")));
@@ -334,7 +333,8 @@ private slots:
         QTRY_VERIFY(stroke->property("swf").toString() != before);
         QCOMPARE(stroke->findChild<QQuickItem*>(QStringLiteral("strokeOrderWeb")), web);
         QTRY_COMPARE_WITH_TIMEOUT(stroke->property("flashState").toString(), QStringLiteral("playing"), 60000);
-        QVERIFY(stroke->property("swf").toString().startsWith(QStringLiteral("http://") + host + QStringLiteral("/sz/flash/d_")));
+        QVERIFY(stroke->property("swf").toString().startsWith(
+            QStringLiteral("http://") + host + QStringLiteral("/sz/flash/d_")));
         backHome();
     }
 

@@ -14,9 +14,10 @@ Item {
     property var wnd: null
     property string swf: ""
     // "loading", "playing" or "error", as the page reports it.
-    readonly property string flashState: !flash.available ? "error" : web.flashState
+    readonly property string flashState: !flash.available || web.pageState === "noemulator" ? "error" : web.pageState
     readonly property string message: !flash.available ? flash.errorString
-        : (web.flashState === "error" ? "笔顺动画无法播放：Flash 播放组件未能启动。" : "")
+        : web.pageState === "noemulator" ? "笔顺动画无法播放：Flash 播放组件未能启动。"
+        : web.pageState === "error" ? "笔顺动画加载失败，请检查网络后重试。" : ""
 
     function show() {
         var url = swf.trim()
@@ -57,12 +58,12 @@ Item {
 
         property bool pageReady: false
         property string shownSwf: ""
-        readonly property string flashState: {
+        readonly property string pageState: {
             var t = title || ""
             if (t === "xw-flash:playing" || t === "xw-flash:plugin")
                 return "playing"
-            if (t === "xw-flash:error")
-                return "error"
+            if (t === "xw-flash:error" || t === "xw-flash:noemulator")
+                return t.substring(9)
             return "loading"
         }
 
