@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QtEndian>
 #include <QtTest>
 
 using Fields = QMap<QString, QString>;
@@ -714,6 +715,21 @@ private slots:
         QTest::newRow("music") << "/ruda_data/common/music/3.mp3" << qint64(1) << qint64(1024 * 1024);
         QTest::newRow("flash") << "/sz/flash/d_10001.swf" << qint64(1) << qint64(1024);
     }
+    void strokeOrderMovieAnimates()
+    {
+        // A real uncompressed SWF of many frames, not an empty movie.
+        const auto get = m_sandbox.media("GET", QStringLiteral("/sz/flash/d_10001.swf"));
+        QCOMPARE(get.httpStatus, 200);
+        const QByteArray swf = get.body;
+        QVERIFY(swf.startsWith("FWS"));
+        QCOMPARE(qint64(qFromLittleEndian<quint32>(swf.constData() + 4)), qint64(swf.size()));
+        const int rectBits = 5 + 4 * (quint8(swf.at(8)) >> 3);
+        const int afterRect = 8 + (rectBits + 7) / 8;
+        const int frames = qFromLittleEndian<quint16>(swf.constData() + afterRect + 2);
+        QVERIFY2(frames >= 24, qPrintable(QString::number(frames)));
+        QVERIFY(swf.count(QByteArray("\x40\x00", 2)) >= frames); // a ShowFrame per frame
+    }
+
     void mediaHeadRangeAndMd5()
     {
         QFETCH(QString, path);
