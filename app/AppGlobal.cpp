@@ -4,6 +4,7 @@
 #include "LNTools/LNJsonResult.h"
 #include "LNTools/LNLogCategories.h"
 #include "LNTools/LNLogger.h"
+#include "LNTools/LNRequestRegistry.h"
 #include "LNTools/LNTool.h"
 #include "app/MainDBContext.h"
 #include "webapi/SchoolNetworkListResult.h"
@@ -16,7 +17,6 @@
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QMutexLocker>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTime>
@@ -41,6 +41,7 @@ AppGlobal::AppGlobal(QObject* parent)
     , m_strAppName(QStringLiteral("青砚堂校外版"))
     , m_strAppVersion(QStringLiteral("2.0.7"))
     , m_pConfig(MainDBContext::instance())
+    , m_pRequests(new LNRequestRegistry(this))
 {
     if (QCoreApplication::instance())
         m_strUserDataPath = userDataPathBesideExecutable();
@@ -244,49 +245,12 @@ QString AppGlobal::videoCacheFolderIn(const QString& root)
 
 void AppGlobal::addRequest(const QString& key, LNHttpRequest* request)
 {
-    if (!request)
-        return;
-    {
-        QMutexLocker lock(&m_requestLock);
-        m_mapPendingRequests.insert(key, request);
-    }
-    // A finished request deletes itself; forget it then so a later cancel never
-    // touches a deleted object.
-    connect(request, &QObject::destroyed, this, [this](QObject* gone) {
-        QMutexLocker lock(&m_requestLock);
-        for (auto it = m_mapPendingRequests.begin(); it != m_mapPendingRequests.end();) {
-            if (static_cast<QObject*>(it.value()) == gone)
-                it = m_mapPendingRequests.erase(it);
-            else
-                ++it;
-        }
-    });
+    m_pRequests->add(key, request);
 }
 
 void AppGlobal::removeRequest(const QString& key, int repcode, bool canceled)
 {
-    // Already cancelled: its entry went with the cancel.
-    if (repcode == LNJsonResult::CodeCanceled)
-        return;
-    QList<QPointer<LNHttpRequest>> toAbort;
-    {
-        QMutexLocker lock(&m_requestLock);
-        if (!key.isEmpty()) {
-            if (canceled && m_mapPendingRequests.contains(key))
-                toAbort.append(m_mapPendingRequests.value(key));
-            m_mapPendingRequests.remove(key);
-        } else {
-            if (canceled)
-                for (LNHttpRequest* request : qAsConst(m_mapPendingRequests))
-                    toAbort.append(request);
-            m_mapPendingRequests.clear();
-        }
-    }
-    // Abort outside the lock: an abort runs the continuation at once, and a
-    // continuation may use the registry itself.
-    for (const QPointer<LNHttpRequest>& request : qAsConst(toAbort))
-        if (request)
-            request->abort();
+    m_pRequests->remove(key, repcode, canceled);
 }
 
 // ---- video hosts ------------------------------------------------------------

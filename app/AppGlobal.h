@@ -4,7 +4,6 @@
 // video cache folder, diagnostic switches and a few services for QML.
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -12,6 +11,7 @@
 #include "app/UserInfo.h"
 
 class LNHttpRequest;
+class LNRequestRegistry;
 class LNQuickWindow;
 class MainDBContext;
 class SchoolNetworkListResult;
@@ -133,8 +133,7 @@ private:
     QString m_strUserDataPath;
     MainDBContext* m_pConfig = nullptr;
     int m_nFontIds[FontCount] = { -1, -1, -1, -1, -1 };
-    QMutex m_requestLock;
-    QMap<QString, LNHttpRequest*> m_mapPendingRequests;
+    LNRequestRegistry* m_pRequests = nullptr;
     bool m_bTestAPI = false;
     int m_nApiLevel = 3;
     int m_nPlayerType = 1;

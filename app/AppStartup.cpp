@@ -13,6 +13,7 @@
 #include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QtWebEngine>
 
 #include <cstring>
 
@@ -20,6 +21,7 @@ namespace {
 const QString kKeyGraphicsMode = QStringLiteral("ogltype");
 const QString kKeyRestartReason = QStringLiteral("restart_ra");
 const QString kRestartAfterGraphicsSwitch = QStringLiteral("ogltype");
+const QString kRestartForNewLogin = QStringLiteral("relogin");
 
 void showError(const QString& text)
 {
@@ -80,9 +82,9 @@ bool AppStartup::checkRunningInstance(int argc, const char* const* argv, QSettin
         settings.sync();
     }
     if (!LNPlatform::acquireInstanceLock(InstanceLockName)) {
-        if (restartReason.isEmpty() || restartReason != kRestartAfterGraphicsSwitch)
+        if (restartReason != kRestartAfterGraphicsSwitch && restartReason != kRestartForNewLogin)
             return true;
-        qCInfo(lcApp) << "restart after graphics-mode switch while the old instance ends";
+        qCInfo(lcApp) << "restart (" << restartReason << ") while the old instance ends";
         // Hold the lock as soon as the old instance lets go, so a later plain start is refused.
         LNPlatform::takeOverInstanceLock(InstanceLockName);
     }
@@ -95,6 +97,19 @@ bool AppStartup::checkRunningInstance(int argc, const char* const* argv, QSettin
         if (name == UpdaterName)
             return !(argc > 1 && argv[1] && std::strcmp(argv[1], UpdaterStartArgument) == 0);
     }
+    return false;
+}
+
+bool AppStartup::restartForNewLogin()
+{
+    // The new copy reads the reason once and waits for this instance's lock.
+    std::unique_ptr<QSettings> settings = openSettings();
+    settings->setValue(kKeyRestartReason, kRestartForNewLogin);
+    settings->sync();
+    if (LNPlatform::startDetached(LNPlatform::modulePath()))
+        return true;
+    settings->remove(kKeyRestartReason);
+    settings->sync();
     return false;
 }
 
@@ -264,4 +279,36 @@ bool AppStartup::openSplash()
         return true;
     qCWarning(lcApp) << "cannot open the splash window";
     return false;
+}
+
+int AppStartup::run(int argc, char* argv[], const std::function<void()>& beforeSplash)
+{
+    installCrashHandler();
+    const bool godMode = hasGodModeArgument(argc, argv);
+    std::unique_ptr<QSettings> settings = openSettings();
+    if (checkRunningInstance(argc, argv, *settings))
+        return 0;
+    applyGraphicsMode(*settings);
+    QtWebEngine::initialize();
+
+    // The web engine reads its switches from this fixed command line, never the user's.
+    auto app = std::make_unique<QApplication>(engineArgc(), engineArgv());
+    if (!initApplication(*app, *settings)) {
+        app.reset();
+        return 0;
+    }
+    if (godMode)
+        AppGlobal::instance()->setGodMode(1);
+    if (beforeSplash)
+        beforeSplash();
+    if (!openSplash()) {
+        app.reset();
+        return 0;
+    }
+
+    const int ret = app->exec();
+    MainDBContext::closeDatabase();
+    app.reset();
+    settings.reset();
+    return ret;
 }

@@ -37,6 +37,10 @@ public:
     // not the restart after a graphics-mode switch), or the updater runs and did not start us.
     static bool checkRunningInstance(int argc, const char* const* argv, QSettings& settings);
 
+    // Starts a new copy of the running executable (whatever its file name) that gets
+    // past the instance check and holds the lock once this process has ended.
+    static bool restartForNewLogin();
+
     // "ogltype" 1 (the default) is OpenGL ES, anything else software OpenGL.
     static bool usesOpenGLES(const QSettings& settings);
     // Sets the matching application attribute; before the application object exists.
@@ -73,4 +77,8 @@ public:
 
     // Opens the splash window; false when it cannot be shown.
     static bool openSplash();
+
+    // The whole program from the crash handler to the end of the event loop; the exit code.
+    // `beforeSplash` (may be empty) runs once the application and the global object exist.
+    static int run(int argc, char* argv[], const std::function<void()>& beforeSplash = {});
 };

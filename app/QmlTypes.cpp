@@ -8,8 +8,17 @@
 #include "video/QYTFlashPlayer.h"
 #include "video/QYTVLCVideoPlayer.h"
 #include "video/QYTVideoPlayer.h"
+#include "views/ViewChujiNew.h"
+#include "views/ViewGuoxuejingdian.h"
+#include "views/ViewHanzijiazu.h"
+#include "views/ViewKaishukuaixie.h"
+#include "views/ViewMain.h"
+#include "views/ViewQimeng.h"
+#include "views/ViewXingkai.h"
+#include "views/ViewYingbishizi.h"
 #include "webapi/WebApiMetaTypes.h"
 #include "windows/WndLogin.h"
+#include "windows/WndMain.h"
 #include "windows/WndMsgDialog.h"
 #include "windows/WndSplash.h"
 #include "windows/WndVideoCacheSetting.h"
@@ -39,6 +48,14 @@ void registerQmlTypes()
         kUri, 1, 0, "NetworkHostItem", QStringLiteral("read LNGlobal.networkHosts"));
 
     // ---- content views and players (one row each) ----
+    qmlRegisterType<ViewMain>(kUri, 1, 0, "CRTOViewMain");
+    qmlRegisterType<ViewYingbishizi>(kUri, 1, 0, "CRTOViewYingbishizi");
+    qmlRegisterType<ViewChujiNew>(kUri, 1, 0, "CRTOViewChujiNew");
+    qmlRegisterType<ViewKaishukuaixie>(kUri, 1, 0, "CRTOViewKaishukuaixie");
+    qmlRegisterType<ViewXingkai>(kUri, 1, 0, "CRTOViewXingkai");
+    qmlRegisterType<ViewQimeng>(kUri, 1, 0, "CRTOViewQimeng");
+    qmlRegisterType<ViewGuoxuejingdian>(kUri, 1, 0, "CRTOViewGuoxuejingdian");
+    qmlRegisterType<ViewHanzijiazu>(kUri, 1, 0, "CRTOViewHanzijiazu");
     qmlRegisterType<QYTVideoPlayer>(kUri, 1, 0, "CRTOQYTVideoPlayer");
     qmlRegisterType<QYTVLCVideoPlayer>(kUri, 1, 0, "CRTOQYTVLCVideoPlayer");
     qmlRegisterType<QYTFlashPlayer>(kUri, 1, 0, "CRTOQYTFlashPlayer");
@@ -47,6 +64,7 @@ void registerQmlTypes()
     // ---- windows and helper types (one row each) ----
     qmlRegisterType<WndSplash>(kUri, 1, 0, "CWndSplash");
     qmlRegisterType<WndLogin>(kUri, 1, 0, "CWndLogin");
+    qmlRegisterType<WndMain>(kUri, 1, 0, "CWndMain");
     qmlRegisterType<WndMsgDialog>(kUri, 1, 0, "CWndMsgDialog");
     qmlRegisterType<WndVideoCacheSetting>(kUri, 1, 0, "CWndVideoCacheSetting");
     qmlRegisterType<LNStringLengthValidator>(kUri, 1, 0, "LNStringLengthValidator");

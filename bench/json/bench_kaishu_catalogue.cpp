@@ -3,6 +3,7 @@
 // QJsonObject reads into the same classes. Prints the median times, their
 // ratio, and the bare QJsonDocument::fromJson parse time of the same bytes.
 #include "LNTools/LNJson.h"
+#include "bench/support/BenchSummary.h"
 #include "bench/support/BenchTiming.h"
 #include "webapi/WebApiKaishuCategory.h"
 #include "webapi/WebApiKaishuCategoryItem.h"
@@ -110,5 +111,7 @@ int main(int argc, char** argv)
     std::printf("hand-written QJsonObject reading:  %10.0f us\n", handUs);
     std::printf("ratio reflective / hand-written:   %10.2f\n", reflectiveUs / handUs);
     std::printf("ratio reflective / parse:          %10.2f\n", reflectiveUs / parseUs);
+    BenchSummary::row("LNJson::fromJson 10,000 items (us) vs hand-written", reflectiveUs, handUs, 1.5,
+        BenchSummary::AtMost);
     return 0;
 }

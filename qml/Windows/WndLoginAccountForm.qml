@@ -14,6 +14,10 @@ Item {
     property color mainButtonColor: ThemeValues.colorInfo
     readonly property int notifyId: viewType === 1 ? CWndLogin.NT_Register : CWndLogin.NT_FPWD
 
+    // Enter in any field submits the form, as the button does.
+    Keys.onReturnPressed: if (!rto.busy) rto.submit()
+    Keys.onEnterPressed: if (!rto.busy) rto.submit()
+
     QtObject {
         id: rto
         property bool busy: false

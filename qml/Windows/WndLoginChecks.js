@@ -38,3 +38,20 @@ function checkAccountForm(mobile, password, smsCode) {
         return msgSmsCode
     return ""
 }
+
+var msgPasswordChangeEmpty = "请填写当前密码、新密码和确认密码！"
+var msgPasswordMismatch = "两次输入的新密码不一致！"
+var msgPasswordSame = "新密码不能与当前密码相同！"
+
+// The password change of the main window: the same rules as sign-in.
+function checkPasswordChange(current, npwd, confirm) {
+    if (!current || !npwd || !confirm)
+        return msgPasswordChangeEmpty
+    if (!passwordPattern.test(npwd))
+        return msgPassword
+    if (npwd !== confirm)
+        return msgPasswordMismatch
+    if (npwd === current)
+        return msgPasswordSame
+    return ""
+}

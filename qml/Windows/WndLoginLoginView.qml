@@ -11,6 +11,10 @@ Item {
     property var wnd
     property var viewParam
 
+    // Enter in any field submits the form, as the button does.
+    Keys.onReturnPressed: if (!rto.busy) rto.login()
+    Keys.onEnterPressed: if (!rto.busy) rto.login()
+
     QtObject {
         id: rto
         property bool busy: false

@@ -11,6 +11,7 @@
 #include "tests/sandbox/SandboxProcess.h"
 #include "webapi/WebApiBase.h"
 #include "windows/WndLogin.h"
+#include "windows/WndMain.h"
 #include "windows/WndMsgDialog.h"
 
 using namespace UiTest;
@@ -62,6 +63,8 @@ class TstLogin : public QObject
         for (QWindow* w : QGuiApplication::topLevelWindows())
             if (qobject_cast<LNQuickWindow*>(w) && w->isVisible())
                 w->close();
+        // The main window first tells the server; its exit then closes it (initTestCase).
+        QTRY_VERIFY_WITH_TIMEOUT(!mainWindow(), WndMain::kExitNoticeWaitMs + 10000);
         QTest::qWait(0);
     }
 
@@ -80,9 +83,19 @@ private slots:
         QGuiApplication::setFont(AppStartup::applicationFont());
         QVERIFY2(sandbox.start(), qPrintable(sandbox.errorString()));
         WebApiBase::setBaseUrlForTests(sandbox.apiBaseUrl());
+        // The main window's exit ends the test's window, not the test.
+        WndMain::setExitHandlerForTests([](int) {
+            for (QWindow* w : QGuiApplication::topLevelWindows())
+                if (auto* main = qobject_cast<WndMain*>(w))
+                    QTimer::singleShot(0, main, &QWindow::close);
+        });
     }
 
-    void cleanupTestCase() { WebApiBase::setBaseUrlForTests(QString()); }
+    void cleanupTestCase()
+    {
+        WebApiBase::setBaseUrlForTests(QString());
+        WndMain::setExitHandlerForTests({});
+    }
 
     void init()
     {

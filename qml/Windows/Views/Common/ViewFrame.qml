@@ -1,0 +1,143 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import cn.qingyan.cbe 1.0
+import Themes 1.0
+
+// Frame of a content view of the main stack: use it as the view file's root.
+// A centred panel (frameWidth x frameHeight) with a background image, a title
+// at its top left, the back button at its top right and a content slot.
+//   ViewFrame {
+//       title: "初级课程"
+//       onFirstActivated: { crto.loadML() }      // once, when first current
+//       CRTOViewChujiNew { id: crto; wndMain: wnd }
+//       BusyShield { controller: crto }
+//       CatalogueGrid { ... }                    // children go into the panel
+//   }
+// Back pops one view of the main stack (wnd.goView(VT_NONE, VT_NONE)); set
+// backAction to a function to go back another way (an inner stack).
+Item {
+    id: frame
+
+    property CWndMain wnd: null
+    property string title: ""
+    property url backgroundSource: "qrc:/Resources/Themes/Images/WindowBG/Views/y_2bg_shu.png"
+    property int frameWidth: 1200
+    property int frameHeight: 740
+    property color titleColor: "white"
+    property int titlePixelSize: 28
+    // Which full-window background (WndMain.switchBGImage) shows while this view is current.
+    property int windowBackground: 2
+    property bool showBack: true
+    property var backAction: null
+
+    // Where the content goes (panel coordinates); children of the frame land here.
+    default property alias content: contentArea.data
+    readonly property alias panel: panel
+    readonly property alias contentArea: contentArea
+
+    readonly property bool isCurrent: StackView.status === StackView.Active
+    property bool loaded: false
+    // Emitted once, when the view first becomes the current item of its stack.
+    signal firstActivated()
+    // Emitted every time the view becomes current (also on return from a deeper view).
+    signal activated()
+
+    function goBack() {
+        if (typeof backAction === "function")
+            backAction()
+        else if (wnd)
+            wnd.goView(CWndMain.VT_NONE, CWndMain.VT_NONE)
+    }
+
+    function _activate() {
+        if (!isCurrent)
+            return
+        if (wnd && typeof wnd.switchBGImage === "function" && windowBackground >= 0)
+            wnd.switchBGImage(windowBackground)
+        activated()
+        if (!loaded) {
+            loaded = true
+            firstActivated()
+        }
+    }
+    onIsCurrentChanged: _activate()
+    Component.onCompleted: _activate()
+
+    Item {
+        id: panel
+        anchors.centerIn: parent
+        width: Math.min(frame.frameWidth, frame.width > 0 ? frame.width : frame.frameWidth)
+        height: Math.min(frame.frameHeight, frame.height > 0 ? frame.height : frame.frameHeight)
+
+        Image {
+            anchors.fill: parent
+            source: frame.backgroundSource
+            fillMode: Image.Stretch
+            visible: String(frame.backgroundSource).length > 0
+        }
+
+        Text {
+            id: titleText
+            objectName: "viewTitle"
+            anchors.left: parent.left
+            anchors.leftMargin: 40
+            anchors.top: parent.top
+            anchors.topMargin: 22
+            anchors.right: backButton.left
+            anchors.rightMargin: 20
+            text: frame.title
+            color: frame.titleColor
+            font.pixelSize: frame.titlePixelSize
+            font.bold: true
+            elide: Text.ElideRight
+        }
+
+        Item {
+            id: contentArea
+            anchors.fill: parent
+        }
+
+        Rectangle {
+            id: backButton
+            objectName: "btnBack"
+            visible: frame.showBack
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            anchors.top: parent.top
+            anchors.topMargin: 18
+            width: backRow.implicitWidth + 28
+            height: 40
+            radius: 20
+            color: backArea.containsMouse ? "#F4B946" : Qt.rgba(0, 0, 0, 0.35)
+            border.color: "white"
+            border.width: 2
+            z: 100
+            Row {
+                id: backRow
+                anchors.centerIn: parent
+                spacing: 6
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.family: ThemeOpts.getFAFontName("fas")
+                    font.weight: Font.Black
+                    text: ThemeFAFonts.fas_arrow_left
+                    color: "white"
+                    font.pixelSize: 16
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "返回"
+                    color: "white"
+                    font.pixelSize: 18
+                }
+            }
+            MouseArea {
+                id: backArea
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: frame.goBack()
+            }
+        }
+    }
+}

@@ -1,0 +1,5 @@
+#include "views/ViewMain.h"
+
+ViewMain::ViewMain(QObject* parent)
+    : ViewBase(parent)
+{ }

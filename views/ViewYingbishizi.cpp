@@ -1,0 +1,5 @@
+#include "views/ViewYingbishizi.h"
+
+ViewYingbishizi::ViewYingbishizi(QObject* parent)
+    : ViewBase(parent)
+{ }
