@@ -31,14 +31,27 @@ class TstContentScreens : public QObject
     QQuickItem* current() const { return nav() ? qvariant_cast<QQuickItem*>(nav()->property("currentItem")) : nullptr; }
     QString currentName() const { return current() ? current()->objectName() : QString(); }
     int depth() const { return nav() ? nav()->property("depth").toInt() : -1; }
-    // The visible item of that name inside the current view (or the window when none).
+    // The visible item of that name in the visual tree below `root` (delegates
+    // of repeaters and grids are not object children of their view).
+    static QQuickItem* findVisible(QQuickItem* root, const QString& name)
+    {
+        if (!root || !root->isVisible())
+            return nullptr;
+        if (root->objectName() == name)
+            return root;
+        const QList<QQuickItem*> children = root->childItems();
+        for (QQuickItem* child : children)
+            if (QQuickItem* found = findVisible(child, name))
+                return found;
+        return nullptr;
+    }
+    // The visible item of that name in the current view (pop-ups included).
     QQuickItem* visible(const QString& name) const
     {
-        QObject* root = current() ? static_cast<QObject*>(current()) : static_cast<QObject*>(wnd.data());
-        for (QQuickItem* it : root->findChildren<QQuickItem*>(name))
-            if (it->isVisible())
-                return it;
-        return nullptr;
+        if (!wnd)
+            return nullptr;
+        QQuickItem* popup = findVisible(item(wnd, QStringLiteral("popLoader")), name);
+        return popup ? popup : findVisible(current(), name);
     }
     bool press(const QString& name)
     {
@@ -173,6 +186,15 @@ private slots:
         WebApiBase::setBaseUrlForTests(QString());
     }
 
+    // Every walk starts at home.
+    void init()
+    {
+        while (depth() > 1 && back()) { }
+        if (depth() > 1)
+            QMetaObject::invokeMethod(nav(), "pop", Q_ARG(QVariant, QVariant::fromValue<QObject*>(nullptr)));
+        QTRY_COMPARE(currentName(), QStringLiteral("ViewMain_qml"));
+    }
+
     void cleanup()
     {
         if (wnd && QTest::currentTestFailed())
@@ -237,6 +259,16 @@ private slots:
             for (int tab = 0; tab < 6; ++tab) {
                 QVERIFY(press(QStringLiteral("tab_%1").arg(tab)));
                 QVERIFY(plays(1));
+                // Sub-views with several videos list their items below the player.
+                if (visible(QStringLiteral("lessonItems"))) {
+                    QTRY_VERIFY(visible(QStringLiteral("stripItem_0")));
+                    if (visible(QStringLiteral("stripItem_1"))) {
+                        const QString before = playingSource();
+                        QVERIFY(press(QStringLiteral("stripItem_1")));
+                        QTRY_VERIFY(playingSource() != before);
+                        QVERIFY(plays(1));
+                    }
+                }
                 QVERIFY(
                     distinctColours(shot(QStringLiteral("chujinew_lesson%1_tab%2").arg(lesson + 1).arg(tab + 1))) > 50);
             }
@@ -283,7 +315,7 @@ private slots:
         QVERIFY(press(QStringLiteral("catEntry_2")));
         QVERIFY(waitView(QStringLiteral("ViewXingkaiDetail_qml")));
         QVERIFY(plays(1));
-        QTRY_VERIFY(visible(QStringLiteral("xingkaiAside"))->childItems().size() > 2);
+        QTRY_VERIFY(visible(QStringLiteral("xingkaiNote_2")));
         QVERIFY(distinctColours(shot(QStringLiteral("xingkai_lesson"))) > 50);
         backHome();
     }

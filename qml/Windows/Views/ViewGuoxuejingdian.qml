@@ -24,7 +24,7 @@ ViewFrame {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "论　语"
-            color: "white"
+            color: "#6b3e12"
             font.pixelSize: 120
             font.family: "迷你简少儿"
         }
@@ -34,7 +34,7 @@ ViewFrame {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: "《论语》记录孔子及其弟子的言行，共二十篇。跟着视频诵读经典，体会先贤的智慧。"
-            color: "white"
+            color: "#404040"
             font.pixelSize: 24
         }
         Rectangle {

@@ -35,7 +35,7 @@ ViewFrame {
         spacing: 18
         Text {
             text: "原文"
-            color: "white"
+            color: "#404040"
             font.pixelSize: 26
             font.bold: true
         }
@@ -43,7 +43,7 @@ ViewFrame {
             width: text.width
             text: view.section ? view.section.title : ""
             wrapMode: Text.WrapAnywhere
-            color: "white"
+            color: "#404040"
             font.pixelSize: 40
             lineHeight: 1.3
             font.family: "迷你简少儿"
@@ -51,7 +51,7 @@ ViewFrame {
         Text {
             visible: view.section !== null
             text: view.section ? "点赞 " + view.section.like_num + "　　播放 " + view.section.view_num : ""
-            color: "#f0f0f0"
+            color: "#808080"
             font.pixelSize: 16
         }
     }

@@ -107,7 +107,7 @@ ViewFrame {
             topPadding: 16
             visible: view.item && view.item.words.length > 0
             text: "相关汉字"
-            color: "white"
+            color: "#404040"
             font.pixelSize: 20
             font.bold: true
         }
@@ -121,7 +121,7 @@ ViewFrame {
                     readonly property int target: view.indexOfTitle(modelData)
                     width: 60; height: 60
                     radius: 8
-                    color: target < 0 ? Qt.rgba(1, 1, 1, 0.3) : (wordArea.containsMouse ? "#F4B946" : "white")
+                    color: target < 0 ? "#e0e0e0" : (wordArea.containsMouse ? "#F4B946" : "#fff3d6")
                     Text {
                         anchors.centerIn: parent
                         text: modelData

@@ -34,17 +34,19 @@ CourseLesson {
         spacing: 14
         Text {
             text: "书法视频"
-            color: "white"
+            color: "#404040"
             font.pixelSize: 24
             font.bold: true
         }
         Repeater {
-            model: page.info ? page.info.shufa_aside : []
+            // A plain array: the C++ list of texts is no model for a Repeater.
+            model: page.info ? Array.prototype.slice.call(page.info.shufa_aside) : []
             Text {
+                objectName: "xingkaiNote_" + index
                 width: aside.width
                 text: "· " + modelData
                 wrapMode: Text.WordWrap
-                color: "white"
+                color: "#404040"
                 font.pixelSize: 18
             }
         }

@@ -19,7 +19,9 @@ ListView {
     spacing: 10
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    model: items
+    // A list property of a C++ object reaches QML as a sequence that views do
+    // not take as a model: copy it into a plain array.
+    model: Array.prototype.slice.call(items || [])
     delegate: Rectangle {
         objectName: "stripItem_" + index
         readonly property bool selected: index === strip.current
