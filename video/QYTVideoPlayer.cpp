@@ -6,6 +6,7 @@
 #include "LNTools/platform/LNPlatform.h"
 #include "app/AppGlobal.h"
 #include "video/LnfsServer.h"
+#include "video/VideoCacheDownload.h"
 #include "video/VideoCacheFormat.h"
 #include "video/VideoCacheReader.h"
 #include "video/VideoCacheWriter.h"
@@ -16,7 +17,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QQuickItem>
-#include <QSharedPointer>
 
 const QString QYTVideoPlayer::FullScreenTag = QStringLiteral("QYTVideoPlayer_FSWND");
 
@@ -24,15 +24,6 @@ namespace {
 
 const QString kLnpb = QStringLiteral("lnpb://");
 const QString kLnfs = QStringLiteral("lnfs://");
-
-QString msgCannotWrite()
-{
-    return QStringLiteral("无法打开文件进行写入，请确定您有写文件系统仅限！");
-}
-QString msgNoFileInfo()
-{
-    return QStringLiteral("无法从服务器获得文件信息，请确定您的网络畅通！");
-}
 
 // "lnpb://host/path" -> "http://host/path"; anything else gives an empty URL.
 QUrl requestUrlOf(const QString& url)
@@ -44,19 +35,6 @@ QUrl requestUrlOf(const QString& url)
 
 } // namespace
 
-// One download: the request, its data reply and the file being written.
-// Shared by the header, progress and finish handlers.
-struct cacheParam
-{
-    explicit cacheParam(const QString& path)
-        : writer(path)
-    { }
-    QUrl url;
-    QPointer<QNetworkReply> rep;
-    QString savepath;
-    VideoCacheWriter writer; // the file, the cipher context, the header and the pending bytes
-};
-
 QYTVideoPlayer::QYTVideoPlayer(QObject* parent)
     : QObject(parent)
 { }
@@ -65,8 +43,25 @@ QYTVideoPlayer::~QYTVideoPlayer()
 {
     AppGlobal::instance()->log(
         QStringLiteral("====================== QYTVideoPlayer::~QYTVideoPlayer() start ============================="));
+    VideoCacheDownload* running = m_pNR;
     cancelCacheDownload();
-    // Lookups and header requests still out must not call back into a half-destroyed object.
+    // Downloads still at their header request end quietly, as their request
+    // would go with the manager.
+    const QList<VideoCacheDownload*> downloads = m_downloads;
+    for (VideoCacheDownload* download : downloads) {
+        download->disconnect(this);
+        if (download != running)
+            download->stop();
+    }
+    for (VideoCacheDownload* download : downloads) {
+        download->wait();
+        if (download == running)
+            downloadFinished(download);
+        else
+            delete download;
+    }
+    m_downloads.clear();
+    // Lookups still out must not call back into a half-destroyed object.
     for (QNetworkReply* reply : m_nam.findChildren<QNetworkReply*>())
         reply->disconnect(this);
     closeFullScreen();
@@ -242,7 +237,7 @@ void QYTVideoPlayer::cancelCacheDownload()
         return;
     AppGlobal::instance()->log(QStringLiteral(
         "====================== QYTVideoPlayer::cancelCacheDownload m_pNR->abort() ============================="));
-    m_pNR->abort();
+    m_pNR->cancel();
 }
 
 void QYTVideoPlayer::removeCache(const QUrl& source)
@@ -263,92 +258,63 @@ void QYTVideoPlayer::cacheVideoProc(const QString& url)
 
     const QUrl requestUrl = requestUrlOf(url);
     const QString savepath = cacheFileFor(requestUrl, cacheRoot());
-    auto param = QSharedPointer<cacheParam>::create(savepath);
-    param->url = requestUrl;
-    param->savepath = savepath;
-    if (!param->writer.initCipher()) {
+    auto writer = std::make_unique<VideoCacheWriter>(savepath);
+    if (!writer->initCipher()) {
         emit stateNotify(NT_CacheVideoFinish, 3, QStringLiteral("初始化下载引擎失败！"));
         return;
     }
     if (requestUrl.isEmpty()) {
-        emit stateNotify(NT_CacheVideoFinish, int(QNetworkReply::ProtocolUnknownError), msgNoFileInfo());
+        emit stateNotify(NT_CacheVideoFinish, int(QNetworkReply::ProtocolUnknownError), VideoCacheDownload::msgNoFileInfo());
         return;
     }
     if (savepath.isEmpty()) {
         qCWarning(lcVideo) << "refusing to cache outside the cache folder:" << url;
-        emit stateNotify(NT_CacheVideoFinish, 2, msgCannotWrite());
+        emit stateNotify(NT_CacheVideoFinish, 2, VideoCacheDownload::msgCannotWrite());
         return;
     }
     const QString folder = QFileInfo(savepath).path();
     if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
-        emit stateNotify(NT_CacheVideoFinish, 2, msgCannotWrite());
+        emit stateNotify(NT_CacheVideoFinish, 2, VideoCacheDownload::msgCannotWrite());
         return;
     }
 
-    QNetworkReply* head = m_nam.head(QNetworkRequest(requestUrl));
-    connect(head, &QNetworkReply::finished, this, [this, head, param] {
-        head->deleteLater();
-        if (head->error() != QNetworkReply::NoError) {
-            emit stateNotify(NT_CacheVideoFinish, int(head->error()), msgNoFileInfo());
-            return;
-        }
-        if (head->hasRawHeader("Content-Md5"))
-            param->writer.setServerMd5(QString::fromLatin1(head->rawHeader("Content-Md5")));
-        const qint64 size = qMax<qint64>(0, head->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    // Receiving, enciphering and writing run on the download's own thread;
+    // this thread only hears the size, the progress and the outcome.
+    auto* download = new VideoCacheDownload(requestUrl, savepath, std::move(writer));
+    m_downloads.append(download);
+    connect(download, &VideoCacheDownload::started, this, [this, download](qint64 size) {
+        m_pNR = download;
         m_downloadSize = int(qMin<qint64>(size, INT_MAX));
         m_downloadedSize = 0;
         emit downloadSizeChanged();
-        param->writer.planFor(size, [](qint64 lo, qint64 hi) { return LNTool::randomInt(lo, hi); });
-        if (!param->writer.open()) {
-            m_downloadSize = 0;
-            emit downloadSizeChanged();
-            emit stateNotify(NT_CacheVideoFinish, 2, msgCannotWrite());
-            return;
-        }
-
-        QNetworkReply* rep = m_nam.get(QNetworkRequest(param->url));
-        // Let the socket wait instead of buffering the whole video in memory.
-        rep->setReadBufferSize(1024 * 1024);
-        m_pNR = rep;
-        param->rep = rep;
-
-        auto takeData = [this, rep, param] {
-            const qint64 n = rep->bytesAvailable();
-            if (n <= 0)
-                return;
-            const QByteArray chunk = rep->readAll();
-            m_downloadedSize = int(qMin<qint64>(qint64(m_downloadedSize) + chunk.size(), INT_MAX));
-            emit downloadSizeChanged();
-            if (!param->writer.append(chunk))
-                rep->abort();
-        };
-        connect(rep, &QNetworkReply::readyRead, this, takeData);
-        connect(rep, &QNetworkReply::finished, this, [this, rep, param, takeData] {
-            if (rep->error() == QNetworkReply::NoError)
-                takeData(); // whatever arrived with the end
-            rep->disconnect(this);
-            rep->deleteLater();
-            if (m_pNR == rep) {
-                m_pNR = nullptr;
-                m_downloadSize = m_downloadedSize = 0;
-                emit downloadSizeChanged();
-            }
-            VideoCacheWriter& writer = param->writer;
-            if (rep->error() == QNetworkReply::NoError && writer.finish()) {
-                storeVideoType(2);
-                emit stateNotify(
-                    NT_CacheVideoFinish, 0, QString(param->savepath).replace(QLatin1Char('\\'), QLatin1Char('/')));
-                return;
-            }
-            writer.discard();
-            if (writer.failure() == VideoCacheWriter::CipherFailure)
-                emit stateNotify(NT_CacheVideoFinish, -1, QStringLiteral("下载失败：%1").arg(-1));
-            else if (writer.failure() == VideoCacheWriter::WriteFailure)
-                emit stateNotify(NT_CacheVideoFinish, 2, msgCannotWrite());
-            else if (rep->error() == QNetworkReply::OperationCanceledError)
-                emit stateNotify(NT_CacheVideoFinish, -1002, QStringLiteral("操作取消"));
-            else
-                emit stateNotify(NT_CacheVideoFinish, int(rep->error()), rep->errorString());
-        });
     });
+    connect(download, &VideoCacheDownload::progress, this, [this, download](qint64 received) {
+        if (m_pNR != download)
+            return;
+        m_downloadedSize = int(qMin<qint64>(received, INT_MAX));
+        emit downloadSizeChanged();
+    });
+    connect(download, &VideoCacheDownload::finished, this, [this, download] { downloadFinished(download); });
+    download->start();
+}
+
+void QYTVideoPlayer::downloadFinished(VideoCacheDownload* download)
+{
+    const QString savepath = download->savePath();
+    download->wait();
+    m_downloads.removeOne(download);
+    if (m_pNR == download) {
+        m_pNR = nullptr;
+        m_downloadSize = m_downloadedSize = 0;
+        emit downloadSizeChanged();
+    }
+    const int code = download->resultCode();
+    const QString text = download->resultText();
+    delete download;
+    if (code == 0) {
+        storeVideoType(2);
+        emit stateNotify(NT_CacheVideoFinish, 0, QString(savepath).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        return;
+    }
+    emit stateNotify(NT_CacheVideoFinish, code, text);
 }

@@ -13,6 +13,7 @@
 #include "LNTools/LNQuickWindow.h"
 class QNetworkReply;
 class QQuickItem;
+class VideoCacheDownload;
 
 class QYTVideoPlayer : public QObject
 {
@@ -67,11 +68,15 @@ public:
 private:
     void storeVideoType(int type);
     static QString cacheRoot();
+    void downloadFinished(VideoCacheDownload* download);
 
     QNetworkAccessManager m_nam; // first member: destroyed last, with any reply still out
     QPointer<LNQuickWindow> m_pVideoWndBase;
     QPointer<LNQuickWindow> m_pFullWnd;
-    QPointer<QNetworkReply> m_pNR;
+    // The download whose data reply runs (the one a cancel stops), and every
+    // download still going, each on its own thread.
+    VideoCacheDownload* m_pNR = nullptr;
+    QList<VideoCacheDownload*> m_downloads;
     int m_downloadSize = 0;
     int m_downloadedSize = 0;
     int m_videoType = 0;

@@ -3,7 +3,8 @@
 //     (throughput and peak memory of each);
 //  2. reading the cached file back through the loopback lnfs server vs. the
 //     plain file from the sandbox (both fetched by curl).
-// Prints the figures and the ratios; asserts nothing about speed.
+// Prints the figures and the ratios; asserts nothing about speed. The download
+// runs on its worker thread; the GUI thread's longest stall is measured meanwhile.
 #include <QtTest>
 
 #include "app/AppGlobal.h"
@@ -11,10 +12,12 @@
 #include "video/LnfsServer.h"
 #include "video/QYTVideoPlayer.h"
 
+#include "bench/support/BenchSummary.h"
 #include "tests/sandbox/SandboxProcess.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <sys/resource.h>
 
 namespace {
@@ -72,6 +75,31 @@ double mibPerSecond(qint64 bytes, double seconds)
     return bytes / 1048576.0 / seconds;
 }
 
+// The GUI thread's longest stall while `work` runs its own event loop:
+// the widest gap between the ticks of a 1 ms timer.
+template <class Work> double longestStallMs(Work&& work)
+{
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer sinceTick;
+    qint64 longestGapNs = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (sinceTick.isValid())
+            longestGapNs = qMax(longestGapNs, sinceTick.nsecsElapsed());
+        sinceTick.start();
+    });
+    ticker.start(1);
+    work();
+    ticker.stop();
+    return longestGapNs / 1e6;
+}
+
+double median(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? -1 : v.at(v.size() / 2);
+}
+
 } // namespace
 
 class BenchVideoCache : public QObject
@@ -101,43 +129,79 @@ private slots:
         qInfo("video: %lld bytes (%.1f MiB)", m_size, m_size / 1048576.0);
     }
 
+    // Rounds of the cache download and of curl, taken in turns so that the
+    // load of a shared machine falls on both alike; medians are compared.
     void downloadIntoCacheVsCurl()
     {
         const QString http = m_sandbox.mediaBaseUrl() + m_path.mid(1);
         const QString lnpb = QString(http).replace(QStringLiteral("http://"), QStringLiteral("lnpb://"));
+        const int rounds = 3;
+        QVector<double> oursRates, curlRates, stalls, idleStalls, growths;
+        for (int round = 0; round < rounds; ++round) {
+            QYTVideoPlayer player;
+            QSignalSpy done(&player, SIGNAL(stateNotify(int, int, QVariant)));
+            QFile::remove(m_cachedFile);
+            const qint64 rssBefore = statusKiB("VmRSS:");
+            const bool peakReset = resetPeakRss();
+            qint64 sampledPeak = rssBefore;
+            QTimer sampler;
+            QObject::connect(
+                &sampler, &QTimer::timeout, [&] { sampledPeak = qMax(sampledPeak, statusKiB("VmRSS:")); });
+            sampler.start(10);
+            QElapsedTimer clock;
+            clock.start();
+            double ours = 0;
+            // A plain event loop, as the program runs one: QTRY_* would sleep
+            // between its rounds and show up as stalls.
+            const double stall = longestStallMs([&] {
+                QEventLoop loop;
+                QObject::connect(&player, &QYTVideoPlayer::stateNotify, &loop, [&loop](int id) {
+                    if (id == QYTVideoPlayer::NT_CacheVideoFinish)
+                        loop.quit();
+                });
+                QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+                player.cacheVideoProc(lnpb);
+                loop.exec();
+                ours = clock.nsecsElapsed() / 1e9;
+            });
+            sampler.stop();
+            const qint64 hwm = statusKiB("VmHWM:");
+            QCOMPARE(done.count(), 1);
+            QCOMPARE(done.first().at(1).toInt(), 0);
+            m_cachedFile = done.first().at(2).toString();
+            QCOMPARE(QFileInfo(m_cachedFile).size(), m_size + 4096);
+            const qint64 oursPeak = peakReset ? hwm : sampledPeak;
 
-        // The cache download.
-        QYTVideoPlayer player;
-        QSignalSpy done(&player, SIGNAL(stateNotify(int, int, QVariant)));
-        const qint64 rssBefore = statusKiB("VmRSS:");
-        const bool peakReset = resetPeakRss();
-        qint64 sampledPeak = rssBefore;
-        QTimer sampler;
-        QObject::connect(&sampler, &QTimer::timeout, [&] { sampledPeak = qMax(sampledPeak, statusKiB("VmRSS:")); });
-        sampler.start(10);
-        QElapsedTimer clock;
-        clock.start();
-        player.cacheVideoProc(lnpb);
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 600000);
-        const double ours = clock.nsecsElapsed() / 1e9;
-        sampler.stop();
-        const qint64 hwm = statusKiB("VmHWM:");
-        QCOMPARE(done.first().at(1).toInt(), 0);
-        m_cachedFile = done.first().at(2).toString();
-        QCOMPARE(QFileInfo(m_cachedFile).size(), m_size + 4096);
-        const qint64 oursPeak = peakReset ? hwm : sampledPeak;
+            // The same time with an idle event loop: what the machine itself costs.
+            const double idle = longestStallMs([&] {
+                QEventLoop loop;
+                QTimer::singleShot(int(ours * 1000), &loop, &QEventLoop::quit);
+                loop.exec();
+            });
 
-        // curl of the same URL.
-        const CurlRun c = curl(http, m_dir.filePath(QStringLiteral("curl.mp4")));
-        QVERIFY(c.ok);
-        QCOMPARE(c.bytes, m_size);
+            const CurlRun c = curl(http, m_dir.filePath(QStringLiteral("curl.mp4")));
+            QVERIFY(c.ok);
+            QCOMPARE(c.bytes, m_size);
+            QFile::remove(m_dir.filePath(QStringLiteral("curl.mp4")));
 
-        const double oursRate = mibPerSecond(m_size, ours);
-        const double curlRate = mibPerSecond(c.bytes, c.seconds);
-        qInfo("download into cache : %7.1f MiB/s (%.2f s)  peak RSS %lld KiB (%lld KiB before, +%lld KiB)", oursRate,
-            ours, oursPeak, rssBefore, oursPeak - rssBefore);
-        qInfo("curl -o             : %7.1f MiB/s (%.2f s)  peak RSS %lld KiB", curlRate, c.seconds, c.peakKiB);
-        qInfo("ratio cache/curl    : %.2f", oursRate / curlRate);
+            oursRates << mibPerSecond(m_size, ours);
+            curlRates << mibPerSecond(c.bytes, c.seconds);
+            stalls << stall;
+            idleStalls << idle;
+            growths << (oursPeak - rssBefore) / 1024.0;
+            qInfo("round %d: cache %7.1f MiB/s (+%lld KiB peak RSS, GUI stall %.1f ms, idle %.1f ms), "
+                  "curl %7.1f MiB/s (peak RSS %lld KiB)",
+                round + 1, oursRates.last(), oursPeak - rssBefore, stall, idle, curlRates.last(), c.peakKiB);
+        }
+        const double oursRate = median(oursRates), curlRate = median(curlRates);
+        qInfo("median of %d rounds: cache %.1f MiB/s, curl %.1f MiB/s, ratio %.2f; GUI stall %.1f ms (idle loop "
+              "%.1f ms); memory growth %.2f MiB (largest)",
+            rounds, oursRate, curlRate, oursRate / curlRate, median(stalls), median(idleStalls),
+            *std::max_element(growths.begin(), growths.end()));
+        BenchSummary::row("cache download rate (MiB/s) vs curl", oursRate, curlRate, 0.9, BenchSummary::AtLeast);
+        BenchSummary::row("cache download memory growth (MiB) vs 4 MiB",
+            *std::max_element(growths.begin(), growths.end()), 4.0, 1.0, BenchSummary::AtMost);
+        BenchSummary::row("GUI stall during download (ms) vs 20 ms", median(stalls), 20.0, 1.0, BenchSummary::AtMost);
     }
 
     void readBackThroughLnfsVsPlain()
