@@ -12,10 +12,12 @@
 #include "views/ViewGuoxuejingdian.h"
 #include "views/ViewHanzijiazu.h"
 #include "views/ViewKaishukuaixie.h"
+#include "views/ViewBanjiMgr.h"
 #include "views/ViewMain.h"
 #include "views/ViewQimeng.h"
 #include "views/ViewXingkai.h"
 #include "views/ViewYingbishizi.h"
+#include "views/ViewZuoyeMgr.h"
 #include "webapi/WebApiMetaTypes.h"
 #include "windows/WndLogin.h"
 #include "windows/WndMain.h"
@@ -56,6 +58,8 @@ void registerQmlTypes()
     qmlRegisterType<ViewQimeng>(kUri, 1, 0, "CRTOViewQimeng");
     qmlRegisterType<ViewGuoxuejingdian>(kUri, 1, 0, "CRTOViewGuoxuejingdian");
     qmlRegisterType<ViewHanzijiazu>(kUri, 1, 0, "CRTOViewHanzijiazu");
+    qmlRegisterType<ViewBanjiMgr>(kUri, 1, 0, "CRTOViewBanjiMgr");
+    qmlRegisterType<ViewZuoyeMgr>(kUri, 1, 0, "CRTOViewZuoyeMgr");
     qmlRegisterType<QYTVideoPlayer>(kUri, 1, 0, "CRTOQYTVideoPlayer");
     qmlRegisterType<QYTVLCVideoPlayer>(kUri, 1, 0, "CRTOQYTVLCVideoPlayer");
     qmlRegisterType<QYTFlashPlayer>(kUri, 1, 0, "CRTOQYTFlashPlayer");
