@@ -50,20 +50,7 @@ class TstClassWork : public QObject
         auto* loader = item(wnd, QStringLiteral("popLoader"));
         return loader ? qvariant_cast<QQuickItem*>(loader->property("item")) : nullptr;
     }
-    // The visible item of that name, searched through the item tree: view
-    // delegates are items of the scene without a QObject parent to find them by.
-    static QQuickItem* visibleIn(QQuickItem* root, const QString& name)
-    {
-        if (!root || !root->isVisible())
-            return nullptr;
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem* child : root->childItems())
-            if (QQuickItem* found = visibleIn(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem* visible(const QString& name) const { return wnd ? visibleIn(wnd->contentItem(), name) : nullptr; }
+    QQuickItem* visible(const QString& name) const { return visibleItem(wnd, name); }
     QObject* object(const QString& name) const { return wnd ? wnd->findChild<QObject*>(name) : nullptr; }
     bool press(const QString& name)
     {
@@ -278,6 +265,19 @@ private slots:
             QCOMPARE(dialog.text(), c.message);
         }
         QCOMPARE(prop(QStringLiteral("txtRemark"), "text").toString(), QString()); // assigned: the form is empty
+
+        // deleting the only homework of a class goes back
+        QVERIFY(press(QStringLiteral("homeworkClass_3")));
+        QTRY_COMPARE(currentPage("zyStack"), QStringLiteral("ViewZuoyeMgrList"));
+        QTRY_COMPARE_WITH_TIMEOUT(prop(QStringLiteral("homeworkList"), "count").toInt(), 1, 20000);
+        const QString workId = zuoye()->zyList()->at(0)->id();
+        DialogAnswerer confirm;
+        confirm.answer(QStringLiteral("btnOK"));
+        QVERIFY(press(QStringLiteral("btnDeleteHomework_") + workId));
+        QTRY_VERIFY(confirm.answered());
+        QCOMPARE(confirm.text(), QStringLiteral("确定要删除该作业吗？"));
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage("zyStack"), QStringLiteral("ViewZuoyeMgr_Main"), 20000);
+        QCOMPARE(zuoye()->zyList()->count(), 0);
 
         QVERIFY(press(QStringLiteral("homeworkClass_2")));
         QTRY_COMPARE(currentPage("zyStack"), QStringLiteral("ViewZuoyeMgrList"));
