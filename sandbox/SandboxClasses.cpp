@@ -155,7 +155,7 @@ void SandboxClasses::seed()
         for (int i = 0; i < 4; ++i)
             handIn(w2, students.at(i).first().toLongLong(), t0 + 86400 + 3600 * (i + 1), 1);
         for (int i = 12; i < 29; ++i)
-            handIn(w3, students.at(i).first().toLongLong(), t0 + 86400 + 600 * i, 1 + i % 2);
+            handIn(w3, students.at(i).first().toLongLong(), t0 + 86400 + 600 * i, 2 + i % 2);
         // A few reviewed ones, so that both marks show in the submissions grid.
         m_store.exec(
             "UPDATE submissions SET post_time = ?, star = 5, remark = '字迹工整，结构匀称，继续保持！'"

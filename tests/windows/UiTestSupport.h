@@ -63,6 +63,25 @@ inline QQuickItem* item(QQuickWindow* window, const QString& name)
     return window ? window->findChild<QQuickItem*>(name) : nullptr;
 }
 
+// The first visible item of that name in the window's item tree. Unlike item()
+// it also finds view delegates, which have no QObject parent to be found by.
+inline QQuickItem* visibleItemIn(QQuickItem* root, const QString& name)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = visibleItemIn(child, name))
+            return found;
+    return nullptr;
+}
+
+inline QQuickItem* visibleItem(QQuickWindow* window, const QString& name)
+{
+    return window ? visibleItemIn(window->contentItem(), name) : nullptr;
+}
+
 inline bool click(QQuickWindow* window, QQuickItem* target)
 {
     if (!window || !target || !target->isVisible() || !target->isEnabled())

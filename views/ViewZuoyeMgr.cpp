@@ -1,0 +1,242 @@
+#include "views/ViewZuoyeMgr.h"
+#include "views/ViewContinuation.h"
+
+#include "LNTools/LNHttpRequest.h"
+#include "LNTools/LNJsonResult.h"
+#include "webapi/WebApiChildList.h"
+#include "webapi/WebApiClass.h"
+#include "webapi/WebApiClassListResult.h"
+#include "webapi/WebApiHomeworkerCheckListResult.h"
+#include "webapi/WebApiHomeworkerListResult.h"
+#include "webapi/WebApiHomeworkerResult.h"
+#include "webapi/WebApiTeacher.h"
+
+#include <QDateTime>
+#include <QQmlEngine>
+
+namespace {
+const QString kPlatform = QStringLiteral("2");
+} // namespace
+
+ViewZuoyeMgr::ViewZuoyeMgr(QObject* parent)
+    : ViewBase(parent)
+    , m_pTeacherApi(new WebApiTeacher(this, this))
+    , m_pZyList(new ViewZuoyeMgrBJZYListModel(this))
+    , m_pXszyList(new ViewZuoyeMgrXSZYListModel(this))
+{
+    // The lists reach QML as arrays of their items.
+    static const bool registered = [] {
+        qRegisterMetaType<QList<ViewBanjiMgrListItem*>>();
+        qRegisterMetaType<QList<ViewZuoyeMgrXSZYFileItem*>>();
+        return true;
+    }();
+    Q_UNUSED(registered)
+    // Page changes and reviews both change the count.
+    connect(m_pXszyList, &QAbstractItemModel::modelReset, this, &ViewZuoyeMgr::xszyReviewedCountChanged);
+    connect(m_pXszyList, &QAbstractItemModel::rowsInserted, this, &ViewZuoyeMgr::xszyReviewedCountChanged);
+    connect(m_pXszyList, &QAbstractItemModel::rowsRemoved, this, &ViewZuoyeMgr::xszyReviewedCountChanged);
+    connect(m_pXszyList, &QAbstractItemModel::dataChanged, this, &ViewZuoyeMgr::xszyReviewedCountChanged);
+}
+
+ViewZuoyeMgr::~ViewZuoyeMgr()
+{
+    disconnect(m_pXszyList, nullptr, this, nullptr);
+    delete m_pZyList;
+    delete m_pXszyList;
+    qDeleteAll(m_lstClass);
+}
+
+void ViewZuoyeMgr::setClassList(const QList<ViewBanjiMgrListItem*>& list)
+{
+    WebApiChildList::replace(this, m_lstClass, list);
+}
+
+int ViewZuoyeMgr::xszyReviewedCount() const
+{
+    int n = 0;
+    for (const ViewZuoyeMgrXSZYItem* item : m_pXszyList->items())
+        n += item->isReviewed() ? 1 : 0;
+    return n;
+}
+
+void ViewZuoyeMgr::loadClasses()
+{
+    // A class service of its own for this one call: it goes with the request.
+    auto* classApi = new WebApiClass(this, nullptr);
+    LNHttpRequest* request
+        = classApi->getClassList(2, 2, ViewContinuation::of<ViewZuoyeMgr>([](ViewZuoyeMgr* self, QNetworkReply* reply) {
+              WebApiClassListResult result(reply);
+              if (result.code() == LNJsonResult::CodeSuccess) {
+                  QList<ViewBanjiMgrListItem*> items;
+                  for (const auto& r : result.items())
+                      items.append(ViewBanjiMgrListItem::fromRecord(r));
+                  self->setClassList(items);
+              }
+              self->removeRequest(QStringLiteral("loadClasses"), result.code(), false);
+              emit self->stateNotify(NTS_ClassLoaded, result.code(), result.msg());
+          }));
+    if (!request) {
+        delete classApi;
+        return;
+    }
+    addRequest(QStringLiteral("loadClasses"), request);
+    classApi->setParent(request);
+}
+
+void ViewZuoyeMgr::buzhiZY(int bid, QString remark)
+{
+    WebApiTeacher::AssignHomeworkParams params;
+    params.platform = kPlatform;
+    params.bid = QString::number(bid);
+    params.type = QStringLiteral("1");
+    params.remark = remark;
+    addRequest(QStringLiteral("buzhiZY"),
+        m_pTeacherApi->assignHomework(
+            &params, ViewContinuation::of<ViewZuoyeMgr>([](ViewZuoyeMgr* self, QNetworkReply* reply) {
+                WebApiHomeworkerResult result(reply);
+                self->removeRequest(QStringLiteral("buzhiZY"), result.code(), false);
+                emit self->stateNotify(NTS_ZuoyeSubmit, result.code(), result.msg());
+            })));
+}
+
+void ViewZuoyeMgr::loadBJZY(int bid, int page)
+{
+    WebApiTeacher::HomeworkListParams params;
+    params.platform = kPlatform;
+    params.bid = QString::number(bid);
+    params.page = QString::number(page);
+    params.page_size = QString::number(kHomeworkPageSize);
+    addRequest(QStringLiteral("loadBJZY"),
+        m_pTeacherApi->getHomeworkList(
+            &params, ViewContinuation::of<ViewZuoyeMgr>([](ViewZuoyeMgr* self, QNetworkReply* reply) {
+                WebApiHomeworkerListResult result(reply);
+                if (result.code() == LNJsonResult::CodeSuccess) {
+                    self->m_pZyList->remove(-1);
+                    for (const auto& r : result.items())
+                        self->m_pZyList->append(ViewZuoyeMgrBJZYItem::fromRecord(r));
+                    self->m_nBjzyTotal = result.total();
+                }
+                self->removeRequest(QStringLiteral("loadBJZY"), result.code(), false);
+                emit self->stateNotify(NTS_ZuoyeLoaded, result.code(), result.msg());
+            })));
+}
+
+void ViewZuoyeMgr::deleteBJZY(int workid)
+{
+    addRequest(QStringLiteral("deleteBJZY"),
+        m_pTeacherApi->deleteHomework(
+            kPlatform, workid, ViewContinuation::of<ViewZuoyeMgr>([workid](ViewZuoyeMgr* self, QNetworkReply* reply) {
+                LNJsonResult result(reply);
+                if (result.code() == LNJsonResult::CodeSuccess)
+                    self->m_pZyList->removeFirst(
+                        [workid](ViewZuoyeMgrBJZYItem* item) { return item->id().toInt() == workid; });
+                self->removeRequest(QStringLiteral("deleteBJZY"), result.code(), false);
+                emit self->stateNotify(NTS_ZuoyeDelete, result.code(), result.msg());
+            })));
+}
+
+void ViewZuoyeMgr::loadXSZY(int workid, int page, int pagesize)
+{
+    WebApiTeacher::HomeworkCheckListParams params;
+    params.platform = kPlatform;
+    params.work_id = QString::number(workid);
+    params.page = QString::number(page);
+    params.page_size = QString::number(pagesize);
+    addRequest(QStringLiteral("loadXSZY"),
+        m_pTeacherApi->getHomeworkCheckList(
+            &params, ViewContinuation::of<ViewZuoyeMgr>([](ViewZuoyeMgr* self, QNetworkReply* reply) {
+                WebApiHomeworkerCheckListResult result(reply);
+                if (result.code() == LNJsonResult::CodeSuccess) {
+                    self->m_pXszyList->remove(-1);
+                    for (const auto& r : result.items())
+                        self->m_pXszyList->append(ViewZuoyeMgrXSZYItem::fromRecord(r));
+                    self->m_nXszyTotal = result.total();
+                    self->m_strXszyDomain = result.domain();
+                }
+                self->removeRequest(QStringLiteral("loadXSZY"), result.code(), false);
+                emit self->stateNotify(NTS_XSZYLoaded, result.code(), result.msg());
+            })));
+}
+
+void ViewZuoyeMgr::pingJiaXSZY(int workid, int sid, QString remark, int star)
+{
+    WebApiTeacher::RemarkHomeworkParams params;
+    params.platform = kPlatform;
+    params.work_id = QString::number(workid);
+    params.sid = QString::number(sid);
+    params.remark = remark;
+    params.star = QString::number(star);
+    addRequest(QStringLiteral("pingJiaXSZY"),
+        m_pTeacherApi->remarkHomework(&params,
+            ViewContinuation::of<ViewZuoyeMgr>([workid, sid, remark, star](ViewZuoyeMgr* self, QNetworkReply* reply) {
+                LNJsonResult result(reply);
+                if (result.code() == LNJsonResult::CodeSuccess) {
+                    const QString uid = QString::number(sid);
+                    self->m_mapDrafts.remove(draftKey(workid, uid));
+                    const QList<ViewZuoyeMgrXSZYItem*>& rows = self->m_pXszyList->items();
+                    for (int row = 0; row < rows.size(); ++row) {
+                        ViewZuoyeMgrXSZYItem* item = rows.at(row);
+                        if (item->uid() != uid)
+                            continue;
+                        // The server's clock; the client's only when the reply carries none.
+                        const qint64 reviewed = result.time() > 0 ? result.time() : QDateTime::currentSecsSinceEpoch();
+                        item->setStar_rating(QString::number(star));
+                        item->setWork_remark(remark);
+                        item->setStoredPostTime(QString::number(reviewed));
+                        const QModelIndex index = self->m_pXszyList->index(row);
+                        emit self->m_pXszyList->dataChanged(index, index);
+                        break;
+                    }
+                }
+                self->removeRequest(QStringLiteral("pingJiaXSZY"), result.code(), false);
+                emit self->stateNotify(NTS_XSZYPJFinish, result.code(), result.msg());
+            })));
+}
+
+ViewZuoyeMgrXSZYItem* ViewZuoyeMgr::xszyItem(int row) const
+{
+    ViewZuoyeMgrXSZYItem* item = m_pXszyList->at(row);
+    if (item) // the list keeps it: QML must never collect it
+        QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    return item;
+}
+
+QStringList ViewZuoyeMgr::fileUrls(int row) const
+{
+    QStringList urls;
+    if (const ViewZuoyeMgrXSZYItem* item = m_pXszyList->at(row)) {
+        for (const ViewZuoyeMgrXSZYFileItem* file : item->files())
+            urls.append(QStringLiteral("%1/%2").arg(m_strXszyDomain, file->path()));
+    }
+    return urls;
+}
+
+int ViewZuoyeMgr::nextUnreviewedRow(int row) const
+{
+    const QList<ViewZuoyeMgrXSZYItem*>& rows = m_pXszyList->items();
+    for (int i = qMax(0, row + 1); i < rows.size(); ++i) {
+        if (!rows.at(i)->isReviewed())
+            return i;
+    }
+    return -1;
+}
+
+QString ViewZuoyeMgr::draftKey(int workid, const QString& uid)
+{
+    return QStringLiteral("%1/%2").arg(workid).arg(uid);
+}
+
+void ViewZuoyeMgr::setDraft(int workid, const QString& uid, const QString& remark, int star)
+{
+    if (remark.isEmpty() && star <= 0) {
+        m_mapDrafts.remove(draftKey(workid, uid));
+        return;
+    }
+    m_mapDrafts.insert(
+        draftKey(workid, uid), QVariantMap { { QStringLiteral("remark"), remark }, { QStringLiteral("star"), star } });
+}
+
+QVariantMap ViewZuoyeMgr::draft(int workid, const QString& uid) const
+{
+    return m_mapDrafts.value(draftKey(workid, uid));
+}
