@@ -38,6 +38,11 @@ bool acquireInstanceLock(const std::string& name);
 // acquireInstanceLock() keeps does this already.
 void takeOverInstanceLock(const std::string& name);
 
+// Where the holder of the instance lock `name` listens for later starts: a
+// QLocalServer name, the socket path beside the lock file on POSIX, a pipe name
+// of the session on Windows.
+std::string instanceChannelName(const std::string& name);
+
 // Executable file names (without folder) of the running processes, in the
 // order the system lists them. ok=false when the list cannot be read.
 std::vector<std::string> runningProcessNames(bool* ok);

@@ -85,19 +85,30 @@ int messageBox(const std::string& title, const std::string& text, int buttons, i
 
 namespace {
 
-    // Close-on-exec: an updater or a restarted copy started by us must not inherit the lock.
-    int openLockFile(const std::string& name)
+    // "<runtime folder>/<name><suffix>", the folder of the instance lock.
+    QString runtimeFile(const std::string& name, const char* suffix)
     {
         QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (dir.isEmpty() || !QDir().mkpath(dir))
             dir = QStringLiteral("/tmp");
         QString fileName = QString::fromStdString(name);
         fileName.replace(QLatin1Char('/'), QLatin1Char('_'));
-        const QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + fileName + QLatin1String(".lock"));
+        return dir + QLatin1Char('/') + fileName + QLatin1String(suffix);
+    }
+
+    // Close-on-exec: an updater or a restarted copy started by us must not inherit the lock.
+    int openLockFile(const std::string& name)
+    {
+        const QByteArray path = QFile::encodeName(runtimeFile(name, ".lock"));
         return ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     }
 
 } // namespace
+
+std::string instanceChannelName(const std::string& name)
+{
+    return runtimeFile(name, ".sock").toStdString();
+}
 
 bool acquireInstanceLock(const std::string& name)
 {

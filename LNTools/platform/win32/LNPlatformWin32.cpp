@@ -115,6 +115,14 @@ bool acquireInstanceLock(const std::string& name)
     return ::GetLastError() != ERROR_ALREADY_EXISTS;
 }
 
+// QLocalServer makes "\\.\pipe\<name>" of it; the session id keeps users apart.
+std::string instanceChannelName(const std::string& name)
+{
+    DWORD session = 0;
+    ::ProcessIdToSessionId(::GetCurrentProcessId(), &session);
+    return name + "_show_" + std::to_string(session);
+}
+
 // The handle acquireInstanceLock() kept holds the mutex open past the first instance.
 void takeOverInstanceLock(const std::string&) { }
 
