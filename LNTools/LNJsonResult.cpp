@@ -15,15 +15,6 @@ const char* const LNJsonResult::kMsgEmptyReply = "服务器返回数据为 null"
 const char* const LNJsonResult::kMsgCanceled = "请求已取消！";
 const char* const LNJsonResult::kMsgInitial = "服务器返回数据格式不正确！";
 
-namespace {
-
-// A reply body above this is refused unread: no reply of the platform comes
-// near it, and parsing (and logging) it would only cost memory.
-constexpr qint64 kMaxReplyBytes = 16 * 1024 * 1024;
-const char* const kMsgTooLarge = "服务器返回数据过大！";
-
-} // namespace
-
 LNJsonResult::LNJsonResult(QNetworkReply* reply, QObject* parent)
     : LNJsonResult(parent)
 {
@@ -56,12 +47,6 @@ void LNJsonResult::deserialize(QNetworkReply* reply)
         return;
     const QNetworkReply::NetworkError error = reply->error();
     if (error == QNetworkReply::NoError) {
-        if (reply->bytesAvailable() > kMaxReplyBytes) {
-            qCInfo(lcJson) << "reply too large:" << reply->bytesAvailable() << "bytes" << reply->url().toString();
-            m_nCode = CodeFailed;
-            m_strMsg = QString::fromUtf8(kMsgTooLarge);
-            return;
-        }
         const QByteArray body = reply->bytesAvailable() > 0 ? reply->readAll() : QByteArray();
         if (!body.isEmpty()) {
             deserialize(body);

@@ -318,7 +318,7 @@ private slots:
         }
     }
 
-    // A 100 MiB reply through the HTTP client: refused unread with a clear error.
+    // A 100 MiB reply through the HTTP client: cut off with a clear error.
     void hugeReply()
     {
         TestHttpServer server;
@@ -339,7 +339,7 @@ private slots:
             2);
         QTRY_VERIFY_WITH_TIMEOUT(done, 120000);
         QCOMPARE(code, -1001);
-        QCOMPARE(msg, QStringLiteral("服务器返回数据过大！"));
+        QVERIFY2(msg.contains(QStringLiteral("回复过大")), qPrintable(msg));
     }
 
     // ---- settings ----------------------------------------------------------------
