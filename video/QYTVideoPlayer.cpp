@@ -194,6 +194,10 @@ QString QYTVideoPlayer::getCacheVideoPath(const QString& url)
     }
     const QUrl requestUrl = requestUrlOf(url);
     const QString file = cacheFileFor(requestUrl, cacheRoot());
+    // What a killed or interrupted download left is never played: kept to be
+    // resumed when its record is usable, else removed.
+    if (!file.isEmpty())
+        VideoCacheWriter::keepOrRemoveLeftovers(file);
     QFile f(file);
     if (file.isEmpty() || !f.open(QIODevice::ReadOnly)) {
         storeVideoType(1);

@@ -1,8 +1,10 @@
 #include "video/VideoCacheDownload.h"
 
 #include "LNTools/LNTool.h"
+#include "LNTools/platform/LNPlatform.h"
 #include "video/VideoCacheWriter.h"
 
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -18,6 +20,10 @@ constexpr int kProgressIntervalMs = 100;
 // What the data reply may hold before the socket waits for us: small, so the
 // bytes pass through the process instead of piling up in it.
 constexpr qint64 kReadBufferSize = 256 * 1024;
+// Room left on the cache's volume beyond the video itself (header, the file
+// system's own needs, whatever else is being written meanwhile).
+constexpr qint64 kFreeSpaceMargin = 32 * 1024 * 1024;
+constexpr qint64 kMiB = 1024 * 1024;
 
 } // namespace
 
@@ -29,6 +35,14 @@ QString VideoCacheDownload::msgCannotWrite()
 QString VideoCacheDownload::msgNoFileInfo()
 {
     return QStringLiteral("无法从服务器获得文件信息，请确定您的网络畅通！");
+}
+
+QString VideoCacheDownload::msgNoSpace(qint64 needed, qint64 available)
+{
+    return QStringLiteral("磁盘空间不足：缓存此视频需要 %1 MiB 可用空间，缓存目录所在磁盘只有 %2 MiB。"
+                          "请清理磁盘或更改缓存目录后再试！")
+        .arg((needed + kMiB - 1) / kMiB)
+        .arg(available / kMiB);
 }
 
 VideoCacheDownload::VideoCacheDownload(
@@ -109,22 +123,73 @@ void VideoCacheDownload::onHeader()
     if (head->hasRawHeader("Content-Md5"))
         m_pWriter->setServerMd5(QString::fromLatin1(head->rawHeader("Content-Md5")));
     const qint64 size = qMax<qint64>(0, head->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    VideoCacheWriter::Validators validators;
+    validators.md5 = QString::fromLatin1(head->rawHeader("Content-Md5"));
+    validators.etag = QString::fromLatin1(head->rawHeader("ETag"));
+    validators.lastModified = QString::fromLatin1(head->rawHeader("Last-Modified"));
+    validators.size = size;
+    m_pWriter->setValidators(validators);
     m_pWriter->planFor(size, [](qint64 lo, qint64 hi) { return LNTool::randomInt(lo, hi); });
     emit started(size);
-    if (!m_pWriter->open()) {
+
+    // What an earlier, interrupted download left is continued when the
+    // server's file is still the same one.
+    const qint64 done = m_pWriter->resume();
+    const qint64 needed = size - qMax<qint64>(0, done) + kFreeSpaceMargin;
+    const qint64 available = LNPlatform::freeDiskSpace(QFileInfo(m_strSavePath).path().toStdString());
+    if (available >= 0 && available < needed) {
+        m_pWriter->keepForResume();
+        end(2, msgNoSpace(needed, available));
+        return;
+    }
+    if (done < 0 && !m_pWriter->open()) {
         end(2, msgCannotWrite());
         return;
     }
-    m_pData = m_pNam->get(QNetworkRequest(m_url));
+    QNetworkRequest request(m_url);
+    m_resumeFrom = qMax<qint64>(0, done);
+    if (m_resumeFrom > 0) {
+        request.setRawHeader("Range", "bytes=" + QByteArray::number(m_resumeFrom) + "-");
+        // A server that knows the file changed sends all of it instead.
+        if (!validators.etag.isEmpty())
+            request.setRawHeader("If-Range", validators.etag.toLatin1());
+        else if (!validators.lastModified.isEmpty())
+            request.setRawHeader("If-Range", validators.lastModified.toLatin1());
+    }
+    m_received = m_resumeFrom;
+    m_pData = m_pNam->get(request);
     m_pData->setReadBufferSize(kReadBufferSize);
     connect(m_pData, &QNetworkReply::readyRead, this, &VideoCacheDownload::takeData);
     connect(m_pData, &QNetworkReply::finished, this, &VideoCacheDownload::onDataFinished);
+    reportProgress(true);
+}
+
+// A ranged request must be answered with the rest from where we stopped; a
+// whole file instead (the server changed it, or ignores ranges) starts over.
+bool VideoCacheDownload::acceptRangeReply()
+{
+    const int status = m_pData->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 206
+        && m_pData->rawHeader("Content-Range").startsWith("bytes " + QByteArray::number(m_resumeFrom) + "-")) {
+        m_resumeFrom = 0;
+        return true;
+    }
+    if (status == 200 && m_pWriter->open()) {
+        m_resumeFrom = 0;
+        m_received = 0;
+        return true;
+    }
+    return false;
 }
 
 void VideoCacheDownload::takeData()
 {
     if (m_pData->bytesAvailable() <= 0)
         return;
+    if (m_resumeFrom > 0 && !acceptRangeReply()) {
+        m_pData->abort();
+        return;
+    }
     const QByteArray chunk = m_pData->readAll();
     m_received += chunk.size();
     if (!m_pWriter->append(chunk)) {
@@ -157,7 +222,6 @@ void VideoCacheDownload::onDataFinished()
     QNetworkReply* rep = m_pData;
     if (rep->error() == QNetworkReply::NoError)
         takeData(); // whatever arrived with the end
-    reportProgress(true); // the count the GUI shows last is the final one
     m_pData = nullptr;
     rep->disconnect(this);
     rep->deleteLater();
@@ -166,11 +230,18 @@ void VideoCacheDownload::onDataFinished()
         end(0, m_strSavePath);
         return;
     }
-    writer.discard();
+    const bool canResume = writer.failure() == VideoCacheWriter::NoFailure
+        && rep->error() != QNetworkReply::NoError && rep->error() != QNetworkReply::OperationCanceledError;
+    if (canResume)
+        writer.keepForResume(); // a lost connection: the next download goes on from here
+    else
+        writer.discard();
     if (writer.failure() == VideoCacheWriter::CipherFailure)
         end(-1, QStringLiteral("下载失败：%1").arg(-1));
     else if (writer.failure() == VideoCacheWriter::WriteFailure)
         end(2, msgCannotWrite());
+    else if (writer.failure() == VideoCacheWriter::Md5Mismatch)
+        end(5, QStringLiteral("视频数据校验失败（MD5 不一致），未保存到缓存，请稍后重试！"));
     else if (rep->error() == QNetworkReply::OperationCanceledError)
         end(-1002, QStringLiteral("操作取消"));
     else

@@ -45,6 +45,7 @@ public:
     // The texts of the failures that the player also reports itself.
     static QString msgCannotWrite();
     static QString msgNoFileInfo();
+    static QString msgNoSpace(qint64 needed, qint64 available);
 
 signals:
     // The header reply told the size; the data reply is running from now on.
@@ -56,6 +57,7 @@ signals:
 private:
     void run();
     void onHeader();
+    bool acceptRangeReply();
     void takeData();
     void onDataFinished();
     void reportProgress(bool force);
@@ -71,6 +73,7 @@ private:
     QNetworkReply* m_pData = nullptr;
     QTimer* m_pProgressTimer = nullptr;
     qint64 m_received = 0;
+    qint64 m_resumeFrom = 0; // video bytes on disk when a ranged request went out
     qint64 m_reported = -1;
     QElapsedTimer m_clock;
     qint64 m_lastReportMs = 0;

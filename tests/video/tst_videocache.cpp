@@ -8,24 +8,17 @@
 #include "video/QYTVideoPlayer.h"
 #include "video/VideoCacheFormat.h"
 #include "video/VideoCacheReader.h"
+#include "video/VideoCacheWriter.h"
 
 #include "VideoTestHost.h"
 
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 namespace {
 
 constexpr int MiB = 1024 * 1024;
-
-QByteArray patternBytes(int size, quint32 seed)
-{
-    QByteArray b(size, Qt::Uninitialized);
-    QRandomGenerator gen(seed);
-    for (int i = 0; i < size; ++i)
-        b[i] = char(gen.bounded(256));
-    return b;
-}
 
 // The arguments of the first stateNotify with `id` in `spy`.
 QVariantList notification(const QSignalSpy& spy, int id)
@@ -59,7 +52,9 @@ class TestVideoCache : public QObject
     QTemporaryDir m_dir;
     QString m_root;
     VideoTestHost m_host;
-    const QByteArray m_video = patternBytes(5 * MiB + 123, 5);
+    const QByteArray m_video = VideoTestHost::patternBytes(5 * MiB + 123, 5);
+    // The host's Content-Md5 of the video: the digest of its bytes, base64.
+    const QString m_md5 = QString::fromLatin1(QCryptographicHash::hash(m_video, QCryptographicHash::Md5).toBase64());
 
     QString rootFile(const QString& path) const { return m_root + path; }
 
@@ -95,7 +90,7 @@ private slots:
         m_root = g->getVideoCachePath();
         QCOMPARE(m_root, m_dir.path() + QStringLiteral("/qyt_xw_vcache"));
         LnfsServer::instance().setCacheRootProvider([] { return AppGlobal::instance()->getVideoCachePath(); });
-        m_host.addFile(QStringLiteral("/ruda_data/v/lesson.mp4"), m_video, QStringLiteral("rL0Y20zC+Fzt72VPzMSk2A=="));
+        m_host.addFile(QStringLiteral("/ruda_data/v/lesson.mp4"), m_video, m_md5);
         m_host.addFile(QStringLiteral("/ruda_data/v/nomd5.mp4"), m_video.left(MiB + 77), QString());
         m_host.addFile(QStringLiteral("/ruda_data/v/small.mp4"), m_video.left(200000), QStringLiteral("smallmd5"));
         m_host.addFile(
@@ -149,7 +144,7 @@ private slots:
         VideoCacheReader reader(file);
         QVERIFY(reader.isValid());
         const cacheEnc& h = reader.header();
-        QCOMPARE(h.md5, QStringLiteral("rL0Y20zC+Fzt72VPzMSk2A=="));
+        QCOMPARE(h.md5, m_md5);
         QCOMPARE(h.filesize, quint64(m_video.size()));
         QCOMPARE(h.offset, 4096);
         QCOMPARE(h.enccount, quint16(3));
@@ -219,7 +214,7 @@ private slots:
         QCOMPARE(answer.second.at(2).toString(), m_host.lnpb(path));
         QVERIFY(!QFile::exists(rootFile(path)));
         QCOMPARE(player.getVideoType(), 1);
-        m_host.setMd5(path, QStringLiteral("rL0Y20zC+Fzt72VPzMSk2A=="));
+        m_host.setMd5(path, m_md5);
     }
 
     void overlongMd5IsKeptSafely()
@@ -285,13 +280,16 @@ private slots:
         player.cacheVideoProc(m_host.lnpb(path));
         QTRY_VERIFY_WITH_TIMEOUT(player.getDownloadedSize() >= MiB, 30000);
         QCOMPARE(player.getDownloadSize(), m_video.size());
-        QVERIFY(QFile::exists(rootFile(path)));
+        // Until its header is written the file carries a partial name only.
+        QVERIFY(!QFile::exists(rootFile(path)));
+        QVERIFY(QFile::exists(VideoCacheWriter::partPathFor(rootFile(path))));
         player.cancelCacheDownload();
         QTRY_COMPARE_WITH_TIMEOUT(countOf(spy, QYTVideoPlayer::NT_CacheVideoFinish), 1, 10000);
         const QVariantList done = notification(spy, QYTVideoPlayer::NT_CacheVideoFinish);
         QCOMPARE(done.at(1).toInt(), -1002);
         QCOMPARE(done.at(2).toString(), QStringLiteral("操作取消"));
         QVERIFY(!QFile::exists(rootFile(path)));
+        QVERIFY(!QFile::exists(VideoCacheWriter::partPathFor(rootFile(path))));
         QCOMPARE(player.getDownloadSize(), 0);
     }
 

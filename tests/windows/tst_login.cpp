@@ -171,6 +171,48 @@ private slots:
         QVERIFY(field(QStringLiteral("btnLogin"))->isEnabled());
     }
 
+    // Enter in a field submits the form as its button does.
+    void enterSubmitsTheForms_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("endpoint");
+        QTest::newRow("login") << 0 << QString() << "user/login";
+        QTest::newRow("registration") << 1 << "lnkRegister" << "user/register";
+        QTest::newRow("password reset") << 2 << "lnkForgot" << "user/forget/password";
+    }
+    void enterSubmitsTheForms()
+    {
+        QFETCH(int, view);
+        QFETCH(QString, link);
+        QFETCH(QString, endpoint);
+        if (!link.isEmpty())
+            QVERIFY(press(link));
+        QTRY_COMPARE(viewType(), view);
+        const QString phone = QString::fromLatin1(SandboxProcess::kDemoTeacherPhone);
+        QQuickItem* last = nullptr;
+        if (view == 0) {
+            QVERIFY(setText(QStringLiteral("txtName"), phone));
+            QVERIFY(setText(QStringLiteral("txtPassword"), QStringLiteral("wrong123")));
+            last = field(QStringLiteral("txtPassword"));
+        } else {
+            QVERIFY(setText(QStringLiteral("txtMobile"), phone));
+            QVERIFY(setText(QStringLiteral("txtPassword"), QStringLiteral("whatever1")));
+            QVERIFY(setText(QStringLiteral("txtSms"), QStringLiteral("000000")));
+            last = field(QStringLiteral("txtSms"));
+        }
+        QVERIFY(last);
+        last->forceActiveFocus();
+        const int before = requests(endpoint.toLatin1().constData());
+        QSignalSpy notify(wnd.data(), SIGNAL(stateNotify(int, int, QVariant)));
+        DialogAnswerer dialog;
+        dialog.answer();
+        QTest::keyClick(wnd.data(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(notify.count() == 1, 20000);
+        QVERIFY(notify.at(0).at(1).toInt() != 200);
+        QTRY_VERIFY(requests(endpoint.toLatin1().constData()) > before);
+    }
+
     void loginFillsTheUserRecord_data()
     {
         QTest::addColumn<QString>("phone");

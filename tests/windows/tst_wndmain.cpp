@@ -39,20 +39,16 @@ class TstWndMain : public QObject
         return loader ? qvariant_cast<QQuickItem*>(loader->property("item")) : nullptr;
     }
     // The visible item of that name (rows of the title bar and views below the top exist too).
-    // Walks the item tree: items made by a Repeater are not QObject children of the window.
-    static QQuickItem* visibleIn(QQuickItem* root, const QString& name)
-    {
-        if (!root || !root->isVisible())
-            return nullptr;
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem* child : root->childItems())
-            if (QQuickItem* found = visibleIn(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem* visible(const QString& name) const { return wnd ? visibleIn(wnd->contentItem(), name) : nullptr; }
+    QQuickItem* visible(const QString& name) const { return visibleItem(wnd, name); }
     bool press(const QString& name) { return click(wnd, visible(name)); }
+    // Goes to the hub and presses `name` (a hub button or a title-bar entry); true once a pop-up shows.
+    bool openFromHub(const QString& name)
+    {
+        wnd->goView(WndMain::VT_NONE, WndMain::VT_Yingbishizi);
+        if (!QTest::qWaitFor([&]() { return visible(name) != nullptr; }) || !press(name))
+            return false;
+        return QTest::qWaitFor([&]() { return popup() != nullptr; });
+    }
     void settle() { QTest::qWait(60); }
 
     void openWindow()
@@ -225,6 +221,141 @@ private slots:
         wnd->resize(1280, 800);
         QTRY_COMPARE(item(wnd, QStringLiteral("titleBar"))->height(), 30.0);
         QCOMPARE(nav()->property("height").toReal(), 770.0);
+    }
+
+    void popupsOfTheTitleBar_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("popupName");
+        QTest::newRow("password") << "tbModPWD" << "ViewYBSZModPWDPopup_qml";
+        QTest::newRow("video host") << "tbVideoHost" << "ViewYBSZVideoHostPopup_qml";
+        QTest::newRow("about") << "tbAbout" << "ViewYBSZAboutPopup_qml";
+        QTest::newRow("contact") << "tbContact" << "ViewYBSZContactPopup_qml";
+        QTest::newRow("player") << "tbPlayer" << "ViewPlayerSelect_qml";
+    }
+    // Each entry opens its pop-up, only one at a time, and Esc closes it.
+    void popupsOfTheTitleBar()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, popupName);
+        QVERIFY(openFromHub(entry));
+        QCOMPARE(popup()->objectName(), popupName);
+        QCOMPARE(qvariant_cast<QObject*>(popup()->property("wnd")), static_cast<QObject*>(wnd.data()));
+        settle();
+        QVERIFY(distinctColours(screenshot(wnd, QStringLiteral("popup_") + entry.mid(2).toLower())) > 20);
+
+        QVariant opened;
+        QVERIFY(QMetaObject::invokeMethod(nav(), "popupPage", Q_RETURN_ARG(QVariant, opened),
+            Q_ARG(QVariant, QStringLiteral("Views/ViewYBSZAboutPopup.qml")), Q_ARG(QVariant, QVariant())));
+        QVERIFY(!opened.toBool());
+        QCOMPARE(popup()->objectName(), popupName);
+
+        QTest::keyClick(wnd.data(), Qt::Key_Escape);
+        QTRY_VERIFY(!popup());
+        QCOMPARE(depth(), 2);
+    }
+
+    void beginnerCourseOffersTwoEditions()
+    {
+        QVERIFY(openFromHub(QStringLiteral("hubChuji")));
+        QCOMPARE(popup()->objectName(), QStringLiteral("ViewChujiSelectPopup_qml"));
+        settle();
+        screenshot(wnd, QStringLiteral("popup_chuji_select"));
+        QVERIFY(press(QStringLiteral("btnChujiOld")));
+        QTRY_VERIFY(!popup());
+        QTRY_COMPARE(depth(), 3);
+    }
+
+    void passwordPopupChangesThePassword()
+    {
+        QVERIFY(openFromHub(QStringLiteral("tbModPWD")));
+        QTRY_VERIFY(visible(QStringLiteral("txtCurrent")));
+        const int before = sandbox.output().count("user/reset/password");
+        visible(QStringLiteral("txtCurrent"))->setProperty("text", QString::fromLatin1(SandboxProcess::kDemoPassword));
+        visible(QStringLiteral("txtNew"))->setProperty("text", QStringLiteral("changed1"));
+        visible(QStringLiteral("txtConfirm"))->setProperty("text", QStringLiteral("changed2"));
+        visible(QStringLiteral("txtConfirm"))->forceActiveFocus();
+        QTest::keyClick(wnd.data(), Qt::Key_Return); // Enter submits, the check refuses
+        QTRY_COMPARE(visible(QStringLiteral("modPwdError"))->property("text").toString(),
+            QStringLiteral("两次输入的新密码不一致！"));
+        settle();
+        screenshot(wnd, QStringLiteral("popup_modpwd_error"));
+        QCOMPARE(sandbox.output().count("user/reset/password"), before);
+
+        visible(QStringLiteral("txtConfirm"))->setProperty("text", QStringLiteral("changed1"));
+        DialogAnswerer answerer;
+        answerer.answer();
+        QTest::keyClick(wnd.data(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.answered(), 20000);
+        QCOMPARE(answerer.text(), QStringLiteral("密码修改成功！"));
+        QTRY_VERIFY(!popup());
+        QVERIFY(!sandbox.login(QString::fromLatin1(SandboxProcess::kDemoTeacherPhone), QStringLiteral("changed1")).isEmpty());
+        QCOMPARE(AppGlobal::instance()->userInfo()->loginPWD(), QStringLiteral("changed1"));
+
+        QSignalSpy notified(wnd.data(), &LNQuickWindow::stateNotify);
+        wnd->modifyPWD(QStringLiteral("changed1"), QString::fromLatin1(SandboxProcess::kDemoPassword));
+        QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 1, 20000);
+        QCOMPARE(notified.at(0).at(1).toInt(), 200);
+    }
+
+    void feedbackFromTheAboutPopup()
+    {
+        QVERIFY(openFromHub(QStringLiteral("tbAbout")));
+        QTRY_VERIFY(visible(QStringLiteral("aboutVersion")));
+        QCOMPARE(visible(QStringLiteral("aboutVersion"))->property("text").toString(), QStringLiteral("版本号：v2.0.7"));
+        QVERIFY(press(QStringLiteral("lnkFeedback")));
+        QTRY_VERIFY(popup() && popup()->objectName() == QLatin1String("ViewYBSZYijianPopup_qml"));
+        QTRY_VERIFY(visible(QStringLiteral("txtFeedback")));
+        visible(QStringLiteral("txtFeedback"))->setProperty("text", QStringLiteral("希望增加更多范字视频。"));
+        settle();
+        screenshot(wnd, QStringLiteral("popup_feedback"));
+        const int before = sandbox.output().count("offschool/feed");
+        DialogAnswerer answerer;
+        answerer.answer();
+        QVERIFY(press(QStringLiteral("btnFeedbackSend")));
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.answered(), 20000);
+        QCOMPARE(answerer.text(), QStringLiteral("感谢您的反馈！"));
+        QTRY_VERIFY(!popup());
+        QVERIFY(sandbox.output().count("offschool/feed") > before);
+    }
+
+    void playerChoiceIsBroadcast()
+    {
+        AppGlobal::instance()->setPlayerType(1);
+        QSignalSpy changed(nav(), SIGNAL(playerTypeChanged(QString)));
+        QVERIFY(changed.isValid());
+        QVariant opened;
+        QVariantMap args;
+        args.insert(QStringLiteral("wnd"), QVariant::fromValue<QObject*>(wnd.data()));
+        QVERIFY(QMetaObject::invokeMethod(nav(), "popupPage", Q_RETURN_ARG(QVariant, opened),
+            Q_ARG(QVariant, QStringLiteral("Views/ViewYBSZPlayerSelect.qml")), Q_ARG(QVariant, args)));
+        QVERIFY(opened.toBool());
+        QTRY_VERIFY(visible(QStringLiteral("cmbPlayer")));
+        QQuickItem* combo = visible(QStringLiteral("cmbPlayer"));
+        QCOMPARE(combo->property("currentIndex").toInt(), 0);
+        combo->setProperty("currentIndex", 1);
+        QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, 1)));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("2"));
+        QCOMPARE(AppGlobal::instance()->playerType(), 2);
+        AppGlobal::instance()->setPlayerType(1);
+    }
+
+    void videoHostPopupSelectsAHost()
+    {
+        AppGlobal* app = AppGlobal::instance();
+        auto* a = new NetworkHostItem(QStringLiteral("主线路"), QStringLiteral("a.example:1"), false, app);
+        auto* b = new NetworkHostItem(QStringLiteral("备用线路"), QStringLiteral("b.example:2"), true, app);
+        app->setNetworkHosts({ a, b });
+        QVERIFY(openFromHub(QStringLiteral("tbVideoHost")));
+        QTRY_VERIFY(visible(QStringLiteral("cmbVideoHost")));
+        QQuickItem* combo = visible(QStringLiteral("cmbVideoHost"));
+        QCOMPARE(combo->property("currentIndex").toInt(), 1); // the checked host
+        combo->setProperty("currentIndex", 0);
+        QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, 0)));
+        QVERIFY(a->checked());
+        QVERIFY(!b->checked());
+        QCOMPARE(app->config()->getValue(QStringLiteral("VideoHost")).toString(), QStringLiteral("a.example:1"));
     }
 
     void hostChangeWritesOnlyARealChange()

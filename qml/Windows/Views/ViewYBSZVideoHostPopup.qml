@@ -42,7 +42,11 @@ PopupFrame {
                 textRole: "name"
                 valueRole: "url"
                 Component.onCompleted: currentIndex = popup.preselected()
-                onActivated: popup.wnd.svrHostChange(currentValue)
+                onActivated: {
+                    var hosts = LNGlobal.networkHosts
+                    if (index >= 0 && index < hosts.length)
+                        popup.wnd.svrHostChange(hosts[index].url)
+                }
             }
         }
         Text {

@@ -8,6 +8,7 @@ ViewFrame {
     id: view
     objectName: "ViewComingSoon_qml"
     title: "敬请期待"
+    titleColor: "#5a3a1a"
     property string missingFile: ""
 
     Column {
@@ -23,14 +24,14 @@ ViewFrame {
             objectName: "comingSoonText"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "该功能即将推出，敬请期待！"
-            color: "white"
+            color: "#404040"
             font.pixelSize: 30
             font.bold: true
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "点击右上角的“返回”回到上一页。"
-            color: "#f0f0f0"
+            color: "#6c757d"
             font.pixelSize: 18
         }
     }

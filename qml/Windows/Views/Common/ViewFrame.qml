@@ -80,9 +80,9 @@ Item {
             id: titleText
             objectName: "viewTitle"
             anchors.left: parent.left
-            anchors.leftMargin: 40
+            anchors.leftMargin: 70
             anchors.top: parent.top
-            anchors.topMargin: 22
+            anchors.topMargin: 30
             anchors.right: backButton.left
             anchors.rightMargin: 20
             text: frame.title
@@ -102,9 +102,9 @@ Item {
             objectName: "btnBack"
             visible: frame.showBack
             anchors.right: parent.right
-            anchors.rightMargin: 24
+            anchors.rightMargin: 60
             anchors.top: parent.top
-            anchors.topMargin: 18
+            anchors.topMargin: 26
             width: backRow.implicitWidth + 28
             height: 40
             radius: 20
