@@ -69,6 +69,9 @@ LNHttpRequest* LNHttpClient::newRequest(const QString& url, QObject* owner, cons
 {
     auto* request = new LNHttpRequest();
     request->request().setUrl(QUrl(url, QUrl::TolerantMode));
+    // No wait without an end, no body without a limit.
+    request->request().setTransferTimeout(m_nTransferTimeoutMs);
+    request->setMaxBodyBytes(kMaxBodyBytes);
     request->setCallback(owner, callback);
     return request;
 }

@@ -25,6 +25,10 @@ public:
     static const char* const kAcceptJson;
     static const char* const kContentTypeJson;
     static const char* const kContentTypeForm;
+    // A reply that moves no byte for this long ends as timed out.
+    static constexpr int kTransferTimeoutMs = 15000;
+    // Largest reply body of a call; a longer one is aborted as unreadable.
+    static constexpr qint64 kMaxBodyBytes = 8 * 1024 * 1024;
 
     // Created on first use (on the application's thread), never destroyed.
     static LNHttpClient* instance();
@@ -39,6 +43,10 @@ public:
     QString userAgent() const { return m_strUserAgent; }
     QNetworkAccessManager* manager() const { return m_pManager; }
 
+    // The stall limit of requests sent from now on (tests shorten it).
+    int transferTimeout() const { return m_nTransferTimeoutMs; }
+    void setTransferTimeout(int ms) { m_nTransferTimeoutMs = ms; }
+
 private:
     explicit LNHttpClient(QObject* parent = nullptr);
     LNHttpRequest* newRequest(const QString& url, QObject* owner, const LNHttpCallback& callback);
@@ -46,4 +54,5 @@ private:
 
     QString m_strUserAgent;
     QNetworkAccessManager* m_pManager = nullptr;
+    int m_nTransferTimeoutMs = kTransferTimeoutMs;
 };

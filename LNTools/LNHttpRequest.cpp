@@ -5,6 +5,13 @@
 #include <QNetworkReply>
 #include <QUuid>
 
+const char* const LNHttpRequest::kEndReasonProperty = "lnEndReason";
+
+LNHttpRequest::EndReason LNHttpRequest::endReasonOf(const QNetworkReply* reply)
+{
+    return reply ? EndReason(reply->property(kEndReasonProperty).toInt()) : EndNormal;
+}
+
 QString LNHttpRequest::newId()
 {
     return QUuid::createUuid().toString(QUuid::Id128);
@@ -50,14 +57,31 @@ void LNHttpRequest::setReply(QNetworkReply* reply)
     reply->setParent(this);
     // The request is the context: a deleted request is never called.
     connect(reply, &QNetworkReply::finished, this, [this]() { requestFinish(); });
+    // A body beyond the limit is not worth its memory: stop as soon as it is announced or reached.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this]() {
+        if (m_pReply)
+            checkBodySize(m_pReply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) { checkBodySize(received); });
     if (m_bOwnerGone)
         abort();
 }
 
 void LNHttpRequest::abort()
 {
-    if (m_pReply && !m_bFinished)
+    if (m_pReply && !m_bFinished) {
+        m_bAbortRequested = true;
         m_pReply->abort();
+    }
+}
+
+void LNHttpRequest::checkBodySize(qint64 bytes)
+{
+    if (m_nMaxBodyBytes <= 0 || bytes <= m_nMaxBodyBytes || m_bTooLarge || m_bFinished || !m_pReply)
+        return;
+    qCWarning(lcHttp) << "reply body over" << m_nMaxBodyBytes << "bytes, aborted:" << m_oRequest.url().path();
+    m_bTooLarge = true;
+    m_pReply->abort();
 }
 
 void LNHttpRequest::requestFinish()
@@ -65,6 +89,17 @@ void LNHttpRequest::requestFinish()
     if (m_bFinished)
         return;
     m_bFinished = true;
+
+    if (m_pReply) {
+        EndReason reason = EndNormal;
+        if (m_bTooLarge)
+            reason = EndTooLarge;
+        // Nobody here asked for the cancel: the transfer timeout ended a stalled reply.
+        else if (m_pReply->error() == QNetworkReply::OperationCanceledError && !m_bAbortRequested)
+            reason = EndTimedOut;
+        if (reason != EndNormal)
+            m_pReply->setProperty(kEndReasonProperty, int(reason));
+    }
 
     if (m_bOwnerGone) {
         qCDebug(lcHttp) << "owner gone, continuation dropped for" << m_oRequest.url().toString();

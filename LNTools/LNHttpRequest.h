@@ -41,6 +41,17 @@ public:
 
     static QString newId();
 
+    // Why a reply ended when the reply's own error does not say it: Qt reports a
+    // transfer timeout and our own size abort as a plain cancel.
+    enum EndReason { EndNormal = 0, EndTimedOut = 1, EndTooLarge = 2 };
+    // Set on the reply (a dynamic property) before the continuation runs.
+    static const char* const kEndReasonProperty;
+    static EndReason endReasonOf(const QNetworkReply* reply);
+
+    // Replies with a longer body are aborted and end as EndTooLarge; 0 = no limit.
+    void setMaxBodyBytes(qint64 bytes) { m_nMaxBodyBytes = bytes; }
+    qint64 maxBodyBytes() const { return m_nMaxBodyBytes; }
+
 public slots:
     // Aborts the reply, if any; the continuation then runs with
     // QNetworkReply::OperationCanceledError.
@@ -49,6 +60,7 @@ public slots:
 
 private:
     void onOwnerDestroyed();
+    void checkBodySize(qint64 announcedOrReceived);
 
     QString m_strId;
     QNetworkRequest m_oRequest;
@@ -58,4 +70,7 @@ private:
     LNHttpCallback m_fnCallback;
     QNetworkReply* m_pReply = nullptr;
     bool m_bFinished = false;
+    bool m_bAbortRequested = false;
+    bool m_bTooLarge = false;
+    qint64 m_nMaxBodyBytes = 0;
 };

@@ -1,6 +1,8 @@
 #include "LNTools/LNJsonResult.h"
 
+#include "LNTools/LNHttpRequest.h"
 #include "LNTools/LNLogCategories.h"
+#include "LNTools/LNNetworkError.h"
 #include "app/AppGlobal.h"
 
 #include <QJsonDocument>
@@ -9,7 +11,6 @@
 
 const char* const LNJsonResult::kMsgNoCode = "Json 结果解析失败，无“Code”属性！";
 const char* const LNJsonResult::kMsgBadCode = "Json 结果解析失败，“Code”值格式不正确！";
-const char* const LNJsonResult::kMsgServerFailed = "服务器返回失败: %1";
 const char* const LNJsonResult::kMsgEmptyReply = "服务器返回数据为 null";
 const char* const LNJsonResult::kMsgCanceled = "请求已取消！";
 const char* const LNJsonResult::kMsgInitial = "服务器返回数据格式不正确！";
@@ -53,15 +54,17 @@ void LNJsonResult::deserialize(QNetworkReply* reply)
             m_nCode = CodeFailed;
             m_strMsg = QString::fromUtf8(kMsgEmptyReply);
         }
-    } else if (error == QNetworkReply::OperationCanceledError) {
+    } else if (error == QNetworkReply::OperationCanceledError
+        && LNHttpRequest::endReasonOf(reply) == LNHttpRequest::EndNormal) {
         m_nCode = CodeCanceled;
         m_strMsg = QString::fromUtf8(kMsgCanceled);
     } else {
         if (error == QNetworkReply::HostNotFoundError)
             emit AppGlobal::instance()->networkInvalid();
-        qCInfo(lcJson) << "transport error" << int(error) << reply->errorString() << reply->url().toString();
+        qCInfo(lcJson) << "transport error" << int(error) << reply->errorString() << reply->url().path();
         m_nCode = CodeFailed;
-        m_strMsg = QString::fromUtf8(kMsgServerFailed).arg(int(error), 0, 10, QLatin1Char(' '));
+        // What happened in words, Qt's number in brackets for support.
+        m_strMsg = LNNetworkError::describe(reply);
     }
 }
 
@@ -72,7 +75,8 @@ void LNJsonResult::deserialize(const QString& json)
 
 void LNJsonResult::deserialize(const QByteArray& json)
 {
-    qCDebug(lcJson).noquote() << QString::fromUtf8(json);
+    // Never the body itself: replies carry tokens and personal data.
+    qCDebug(lcJson) << "reply of" << json.size() << "bytes";
 
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);

@@ -39,7 +39,6 @@ public:
     static constexpr int kInitialCode = CodeFailed;
     static const char* const kMsgNoCode;
     static const char* const kMsgBadCode;
-    static const char* const kMsgServerFailed; // "%1" = QNetworkReply::NetworkError
     static const char* const kMsgEmptyReply;
     static const char* const kMsgCanceled;
     static const char* const kMsgInitial;

@@ -276,6 +276,12 @@ void AppGlobal::applyNetworkHostList(const SchoolNetworkListResult& result)
         emit networkHostsChanged(result.code(), result.msg());
         return;
     }
+    // A list that is no list is a broken reply, not an empty success.
+    if (!result.data().isArray()) {
+        qCWarning(lcApp) << "host list: \"data\" is not an array";
+        emit networkHostsChanged(LNJsonResult::CodeFailed, QStringLiteral("服务器返回的线路列表无法读取，请稍后再试。"));
+        return;
+    }
 
     // QML may still hold the old items for this turn of the event loop.
     for (NetworkHostItem* host : qAsConst(m_listNetworkHosts))
@@ -285,6 +291,9 @@ void AppGlobal::applyNetworkHostList(const SchoolNetworkListResult& result)
     const QString savedHost = m_pConfig->getValue(QStringLiteral("VideoHost"), QString()).toString();
     bool anyChecked = false;
     for (const SchoolNetworkListResult::Record& record : result.items()) {
+        // A host without an address cannot serve anything; never select or save it.
+        if (record.url.trimmed().isEmpty())
+            continue;
         auto* host = new NetworkHostItem(record.name, record.url, false, this);
         if (!anyChecked && !savedHost.isEmpty() && record.url == savedHost) {
             host->setChecked(true);
@@ -340,7 +349,7 @@ WndMsgDialog* openMsgDialog(LNQuickWindow* owner, const QString& msg, int type, 
         qCWarning(lcWindow) << "message dialog did not open:" << msg;
         return nullptr;
     }
-    dlg->setInfo(msg);
+    dlg->setInfo(AppGlobal::shownMessage(msg));
     dlg->setInfoType(type);
     dlg->setBtnType(btnType);
     return dlg;
@@ -377,4 +386,27 @@ int AppGlobal::confirmBox(LNQuickWindow* owner, const QString& msg, int type, bo
     if (!dlg || !block)
         return DLG_CANCEL;
     return waitForDialog(dlg);
+}
+
+int AppGlobal::choiceBox(
+    LNQuickWindow* owner, const QString& msg, const QString& okText, const QString& cancelText, int type)
+{
+    WndMsgDialog* dlg = openMsgDialog(owner, msg, type, 2);
+    if (!dlg)
+        return DLG_CANCEL;
+    dlg->setOkText(okText);
+    dlg->setCancelText(cancelText);
+    return waitForDialog(dlg);
+}
+
+QString AppGlobal::shownMessage(const QString& msg)
+{
+    if (msg.trimmed().isEmpty())
+        return QStringLiteral("服务器没有说明失败的原因，请稍后再试。");
+    return capText(msg, kMaxMessageChars);
+}
+
+QString AppGlobal::capText(const QString& text, int maxChars)
+{
+    return text.size() <= maxChars ? text : text.left(maxChars) + QStringLiteral("…");
 }

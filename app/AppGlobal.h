@@ -113,6 +113,16 @@ public:
     Q_INVOKABLE QString getCurrentNetworkHostHost() const;
     Q_INVOKABLE void messageBox(LNQuickWindow* owner, const QString& msg, int type = AlertInfo, bool block = false);
     Q_INVOKABLE int confirmBox(LNQuickWindow* owner, const QString& msg, int type = AlertQuest, bool block = true);
+    // A blocking question whose two buttons carry their own words; DLG_OK for the first.
+    int choiceBox(LNQuickWindow* owner, const QString& msg, const QString& okText, const QString& cancelText,
+        int type = AlertError);
+    // Longest message text a dialog shows; the server's texts can be any length.
+    static constexpr int kMaxMessageChars = 2000;
+    // The text a dialog shows for `msg`: never empty (a refusal may come without a reason),
+    // never longer than kMaxMessageChars.
+    static QString shownMessage(const QString& msg);
+    // `text` cut to `maxChars` with "…" when longer.
+    static QString capText(const QString& text, int maxChars);
     Q_INVOKABLE void saveTextToClipboard(const QString& text);
     Q_INVOKABLE QString getVideoCachePath() const;
     // The cache folder kept inside the chosen video-cache folder `root`.

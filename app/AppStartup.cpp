@@ -4,11 +4,13 @@
 #include "LNTools/LNQuickWindow.h"
 #include "LNTools/platform/LNPlatform.h"
 #include "app/AppGlobal.h"
+#include "app/AppInstanceChannel.h"
 #include "app/MainDBContext.h"
 #include "app/QmlTypes.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QOpenGLContext>
 #include <QQuickWindow>
@@ -22,6 +24,7 @@ const QString kKeyGraphicsMode = QStringLiteral("ogltype");
 const QString kKeyRestartReason = QStringLiteral("restart_ra");
 const QString kRestartAfterGraphicsSwitch = QStringLiteral("ogltype");
 const QString kRestartForNewLogin = QStringLiteral("relogin");
+bool s_bRefusedForRunningInstance = false;
 
 void showError(const QString& text)
 {
@@ -81,9 +84,12 @@ bool AppStartup::checkRunningInstance(int argc, const char* const* argv, QSettin
         settings.remove(kKeyRestartReason);
         settings.sync();
     }
+    s_bRefusedForRunningInstance = false;
     if (!LNPlatform::acquireInstanceLock(InstanceLockName)) {
-        if (restartReason != kRestartAfterGraphicsSwitch && restartReason != kRestartForNewLogin)
+        if (restartReason != kRestartAfterGraphicsSwitch && restartReason != kRestartForNewLogin) {
+            s_bRefusedForRunningInstance = true;
             return true;
+        }
         qCInfo(lcApp) << "restart (" << restartReason << ") while the old instance ends";
         // Hold the lock as soon as the old instance lets go, so a later plain start is refused.
         LNPlatform::takeOverInstanceLock(InstanceLockName);
@@ -98,6 +104,21 @@ bool AppStartup::checkRunningInstance(int argc, const char* const* argv, QSettin
             return !(argc > 1 && argv[1] && std::strcmp(argv[1], UpdaterStartArgument) == 0);
     }
     return false;
+}
+
+bool AppStartup::refusedForRunningInstance()
+{
+    return s_bRefusedForRunningInstance;
+}
+
+void AppStartup::answerSecondStart()
+{
+    if (AppInstanceChannel(QString::fromLatin1(InstanceLockName)).askToShow())
+        return;
+    qCWarning(lcApp) << "the running client did not answer";
+    LNPlatform::messageBox("提示",
+        "青砚堂校外版已经在运行，但是没有响应。\n请稍候再试；如果一直没有响应，请结束它后重新启动。",
+        LNPlatform::ButtonsOk, LNPlatform::IconWarning);
 }
 
 bool AppStartup::restartForNewLogin()
@@ -165,6 +186,10 @@ bool AppStartup::runGraphicsModeFallback(QSettings& settings, const FallbackActi
     settings.setValue(kKeyRestartReason, kRestartAfterGraphicsSwitch);
     settings.setValue(kKeyGraphicsMode, 2);
     settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        qCWarning(lcApp) << "cannot write" << settings.fileName() << "- going on in the current graphics mode";
+        return true;
+    }
     if (!actions.restart || !actions.restart()) {
         if (actions.reportRestartFailure)
             actions.reportRestartFailure();
@@ -172,18 +197,34 @@ bool AppStartup::runGraphicsModeFallback(QSettings& settings, const FallbackActi
     return false;
 }
 
-bool AppStartup::initDatabase()
+AppStartup::Notice AppStartup::nativeNotice()
 {
-    QString error;
-    if (!MainDBContext::openConnection(&error)) {
-        qCWarning(lcDb) << "cannot open the settings database:" << error;
-        showError(QStringLiteral("无法初始化数据库文件！error=%1").arg(error));
+    return [](const QString& text, int icon) {
+        LNPlatform::messageBox(
+            icon == LNPlatform::IconError ? "错误" : "提示", text.toStdString(), LNPlatform::ButtonsOk, icon);
+    };
+}
+
+bool AppStartup::initDatabase(const Notice& notice)
+{
+    const MainDBContext::StartupOpen opened = MainDBContext::openAtStartup();
+    if (opened.connectionFailed) {
+        qCWarning(lcDb) << "cannot open the settings database:" << opened.error;
+        notice(QStringLiteral("无法初始化数据库文件！error=%1").arg(opened.error), LNPlatform::IconError);
         return false;
     }
-    if (!MainDBContext::instance()->checkTables()) {
-        showError(QStringLiteral("无法校验数据库！"));
+    if (!opened.ok) {
+        notice(QStringLiteral("无法校验数据库！"), LNPlatform::IconError);
         return false;
     }
+    if (!opened.movedAsideTo.isEmpty())
+        notice(QStringLiteral("设置文件已损坏，已改名为“%1”保留。\n程序将使用新的设置启动，请重新登录。")
+                   .arg(QFileInfo(opened.movedAsideTo).fileName()),
+            LNPlatform::IconWarning);
+    if (!opened.writable)
+        notice(QStringLiteral("设置文件“%1”无法写入，本次更改的设置将不会被保存。")
+                   .arg(QFileInfo(MainDBContext::databasePath()).fileName()),
+            LNPlatform::IconWarning);
     return true;
 }
 
@@ -191,11 +232,11 @@ bool AppStartup::initApplication(QApplication& app, QSettings& settings)
 {
     QOpenGLContext* shareContext = QOpenGLContext::globalShareContext();
     if (!shareContext || !shareContext->isValid()) {
-        if (usesOpenGLES(settings))
-            return runGraphicsModeFallback(settings, nativeFallbackActions());
-        // Already in the normal mode: offering the switch again would restart forever.
-        // Draw the screens without OpenGL instead; only the web views go without.
-        qCWarning(lcApp) << "no OpenGL share context in software mode; using the software scene graph";
+        if (usesOpenGLES(settings) && !runGraphicsModeFallback(settings, nativeFallbackActions()))
+            return false;
+        // Already in the normal mode, or the switch cannot be saved: offering it again would
+        // restart forever. Draw the screens without OpenGL instead; only the web views go without.
+        qCWarning(lcApp) << "no OpenGL share context; using the software scene graph";
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     }
 
@@ -286,8 +327,13 @@ int AppStartup::run(int argc, char* argv[], const std::function<void()>& beforeS
     installCrashHandler();
     const bool godMode = hasGodModeArgument(argc, argv);
     std::unique_ptr<QSettings> settings = openSettings();
-    if (checkRunningInstance(argc, argv, *settings))
+    if (checkRunningInstance(argc, argv, *settings)) {
+        if (refusedForRunningInstance()) {
+            QCoreApplication local(argc, argv);
+            answerSecondStart();
+        }
         return 0;
+    }
     applyGraphicsMode(*settings);
     QtWebEngine::initialize();
 
@@ -305,6 +351,10 @@ int AppStartup::run(int argc, char* argv[], const std::function<void()>& beforeS
         app.reset();
         return 0;
     }
+
+    // Later starts find this client here and bring its window forward.
+    AppInstanceChannel channel(QString::fromLatin1(InstanceLockName));
+    channel.listen();
 
     const int ret = app->exec();
     MainDBContext::closeDatabase();

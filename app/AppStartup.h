@@ -36,6 +36,12 @@ public:
     // True when this process must end at once: another instance holds the lock (and this is
     // not the restart after a graphics-mode switch), or the updater runs and did not start us.
     static bool checkRunningInstance(int argc, const char* const* argv, QSettings& settings);
+    // After checkRunningInstance() said to end: true when that was because another client runs
+    // (not the updater).
+    static bool refusedForRunningInstance();
+    // A second start: asks the running client to come to the front; says so when it does not
+    // answer within a second. Needs an application object.
+    static void answerSecondStart();
 
     // Starts a new copy of the running executable (whatever its file name) that gets
     // past the instance check and holds the lock once this process has ended.
@@ -59,12 +65,19 @@ public:
         std::function<void()> reportRestartFailure;
     };
     static FallbackActions nativeFallbackActions();
-    // Asks to switch to software OpenGL; on yes writes the INI and restarts. Always false:
-    // this process does not go on.
+    // Asks to switch to software OpenGL; on yes writes the INI and restarts. False: this
+    // process ends. True only when the INI cannot be written: a restart would ask again for
+    // ever, so this process goes on in the mode it has.
     static bool runGraphicsModeFallback(QSettings& settings, const FallbackActions& actions);
 
+    // How start-up tells the user something: text and one of LNPlatform's message icons.
+    using Notice = std::function<void(const QString& text, int icon)>;
+    // A native message box.
+    static Notice nativeNotice();
     // Opens the settings database; on failure shows the native error box. True on success.
-    static bool initDatabase();
+    // A damaged file is moved aside and the start goes on with fresh settings; that, and a
+    // file that cannot be written, is said once through `notice`.
+    static bool initDatabase(const Notice& notice = nativeNotice());
 
     // Everything between the application object and the first window. False: the process ends.
     static bool initApplication(QApplication& app, QSettings& settings);

@@ -5,6 +5,9 @@
 #include "LNTools/platform/LNPlatform.h"
 #include "app/TblAppConfig.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -51,6 +54,7 @@ bool MainDBContext::openConnection(QString* error)
     QSqlDatabase db = QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))
         ? QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    restrictToOwner(databasePath());
     db.setDatabaseName(databasePath());
     db.setPassword(kDbPassword);
     if (!db.open()) {
@@ -61,6 +65,80 @@ bool MainDBContext::openConnection(QString* error)
         return false;
     }
     return true;
+}
+
+void MainDBContext::restrictToOwner(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        // Empty and owner-only before SQLite writes the first byte; SQLite's journal
+        // takes the same permissions.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return;
+        file.close();
+    }
+    const QFileDevice::Permissions now = file.permissions();
+    QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (now & QFileDevice::WriteOwner)
+        owner |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (now != owner && !file.setPermissions(owner))
+        qCWarning(lcDb) << "cannot restrict the settings file to its owner";
+}
+
+QString MainDBContext::moveAside(const QString& path)
+{
+    const QString target
+        = path + QStringLiteral(".broken-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QFile::remove(target);
+    if (!QFile::rename(path, target)) {
+        qCWarning(lcDb) << "cannot move the damaged settings file aside";
+        return QString();
+    }
+    // A journal left beside it belongs to the old file; it must not be replayed into the new one.
+    for (const char* suffix : { "-journal", "-wal", "-shm" }) {
+        const QString journal = path + QLatin1String(suffix);
+        if (QFile::exists(journal) && !QFile::rename(journal, target + QLatin1String(suffix)))
+            QFile::remove(journal);
+    }
+    return target;
+}
+
+bool MainDBContext::fileIsDamaged()
+{
+    QMutexLocker locker(&m_mutex);
+    QSqlQuery query(QSqlDatabase::database());
+    if (!query.exec(QStringLiteral("pragma quick_check;"))) {
+        // SQLITE_CORRUPT (11) and SQLITE_NOTADB (26), primary or extended.
+        const int primary = query.lastError().nativeErrorCode().toInt() & 0xff;
+        return primary == 11 || primary == 26;
+    }
+    return query.next() && query.value(0).toString() != QLatin1String("ok");
+}
+
+MainDBContext::StartupOpen MainDBContext::openAtStartup()
+{
+    StartupOpen result;
+    if (!openConnection(&result.error)) {
+        result.connectionFailed = true;
+        return result;
+    }
+    if (!instance()->checkTables()) {
+        if (!instance()->fileIsDamaged()) {
+            result.error = QStringLiteral("checkTables failed");
+            return result;
+        }
+        qCWarning(lcDb) << "the settings file is damaged; starting with fresh settings";
+        closeDatabase();
+        result.movedAsideTo = moveAside(databasePath());
+        if (result.movedAsideTo.isEmpty() || !openConnection(&result.error) || !instance()->checkTables()) {
+            if (result.error.isEmpty())
+                result.error = QStringLiteral("checkTables failed");
+            return result;
+        }
+    }
+    result.writable = QFileInfo(databasePath()).isWritable();
+    result.ok = true;
+    return result;
 }
 
 bool MainDBContext::openDatabase(QString* error)
@@ -143,11 +221,15 @@ bool MainDBContext::checkTables()
         m_listAppliedSteps.append(from + 1);
     }
 
-    query.prepare(QStringLiteral("update %1 set Ver=? where Name=?").arg(kVersionTable));
-    query.addBindValue(qMax(version, int(CurrentVersion)));
-    query.addBindValue(kEngineName);
-    if (!execSql(query))
-        return false;
+    // Written only when it changes: a settings file that is up to date is not touched, so a
+    // read-only one still opens.
+    if (version < CurrentVersion) {
+        query.prepare(QStringLiteral("update %1 set Ver=? where Name=?").arg(kVersionTable));
+        query.addBindValue(int(CurrentVersion));
+        query.addBindValue(kEngineName);
+        if (!execSql(query))
+            return false;
+    }
 
     m_bReady = true;
     return loadAll();

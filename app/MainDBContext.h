@@ -31,7 +31,25 @@ public:
     // the current version. No user interface: *error receives the reason on failure.
     static bool openDatabase(QString* error);
     // Only opens the default connection (no table check); *error gets the driver's text.
+    // The file is created, or tightened, to its owner only: it holds the remembered password.
     static bool openConnection(QString* error);
+
+    // Opening at start-up: a damaged file is moved aside and a fresh one made.
+    struct StartupOpen
+    {
+        bool ok = false;
+        bool connectionFailed = false; // the file cannot be opened at all; error holds the driver's text
+        QString error;
+        QString movedAsideTo; // set when a damaged file was moved aside
+        bool writable = true; // false: settings work for this run but are not saved
+    };
+    static StartupOpen openAtStartup();
+    // Owner read/write (read only, if it was read-only before); creates an empty file when missing.
+    static void restrictToOwner(const QString& path);
+    // "<path>.broken-<yyyyMMdd-HHmmss>"; with the journal beside it moved along.
+    static QString moveAside(const QString& path);
+    // The open file is no database, or a damaged one (SQLite's own check says so).
+    bool fileIsDamaged();
     // Closes and removes the default connection (end of the process, or tests).
     static void closeDatabase();
 

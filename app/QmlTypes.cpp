@@ -5,10 +5,17 @@
 #include "LNTools/LNStringLengthValidator.h"
 #include "app/AppGlobal.h"
 #include "video/MediaStandIns.h"
+#include "video/QYTFlashPlayer.h"
 #include "video/QYTVLCVideoPlayer.h"
 #include "video/QYTVideoPlayer.h"
 #include "views/ViewBanjiMgr.h"
+#include "views/ViewChujiNew.h"
+#include "views/ViewGuoxuejingdian.h"
+#include "views/ViewHanzijiazu.h"
+#include "views/ViewKaishukuaixie.h"
 #include "views/ViewMain.h"
+#include "views/ViewQimeng.h"
+#include "views/ViewXingkai.h"
 #include "views/ViewYingbishizi.h"
 #include "views/ViewZuoyeMgr.h"
 #include "webapi/WebApiMetaTypes.h"
@@ -45,10 +52,17 @@ void registerQmlTypes()
     // ---- content views and players (one row each) ----
     qmlRegisterType<ViewMain>(kUri, 1, 0, "CRTOViewMain");
     qmlRegisterType<ViewYingbishizi>(kUri, 1, 0, "CRTOViewYingbishizi");
+    qmlRegisterType<ViewChujiNew>(kUri, 1, 0, "CRTOViewChujiNew");
+    qmlRegisterType<ViewKaishukuaixie>(kUri, 1, 0, "CRTOViewKaishukuaixie");
+    qmlRegisterType<ViewXingkai>(kUri, 1, 0, "CRTOViewXingkai");
+    qmlRegisterType<ViewQimeng>(kUri, 1, 0, "CRTOViewQimeng");
+    qmlRegisterType<ViewGuoxuejingdian>(kUri, 1, 0, "CRTOViewGuoxuejingdian");
+    qmlRegisterType<ViewHanzijiazu>(kUri, 1, 0, "CRTOViewHanzijiazu");
     qmlRegisterType<ViewBanjiMgr>(kUri, 1, 0, "CRTOViewBanjiMgr");
     qmlRegisterType<ViewZuoyeMgr>(kUri, 1, 0, "CRTOViewZuoyeMgr");
     qmlRegisterType<QYTVideoPlayer>(kUri, 1, 0, "CRTOQYTVideoPlayer");
     qmlRegisterType<QYTVLCVideoPlayer>(kUri, 1, 0, "CRTOQYTVLCVideoPlayer");
+    qmlRegisterType<QYTFlashPlayer>(kUri, 1, 0, "CRTOQYTFlashPlayer");
     MediaStandIns::registerIfMissing(); // QtAV 1.7 and VLCQt 1.1 where the real modules are absent
 
     // ---- windows and helper types (one row each) ----

@@ -3,6 +3,7 @@
 #include "sandbox/SandboxAccounts.h"
 #include "sandbox/SandboxFaults.h"
 #include "sandbox/SandboxLog.h"
+#include "sandbox/SandboxSocket.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -77,6 +78,7 @@ void SandboxApiServer::addAdmin(const QString& name, AdminHandler handler)
 
 int SandboxApiServer::bind(int port)
 {
+    SandboxSocket::listenExclusively(*m_server);
     if (port == 0)
         return m_server->bind_to_any_port("127.0.0.1");
     return m_server->bind_to_port("127.0.0.1", port) ? port : -1;

@@ -40,6 +40,10 @@ public:
     void listen(); // blocks until stop()
     void stop();
 
+    // The fields of a request: query, multipart/form-data or url-encoded body.
+    static QMap<QString, QString> formFields(
+        const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader);
+
 private:
     struct Route
     {
@@ -48,8 +52,6 @@ private:
     };
     void handleApi(const httplib::Request& req, httplib::Response& res, const QMap<QString, QString>& fields);
     void handleAdmin(const httplib::Request& req, httplib::Response& res, const QMap<QString, QString>& fields);
-    static QMap<QString, QString> formFields(
-        const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader);
     static QByteArray envelope(const SandboxReply& reply);
 
     SandboxAccounts& m_accounts;

@@ -1,6 +1,7 @@
 #include "sandbox/SandboxMediaServer.h"
 
 #include "sandbox/SandboxLog.h"
+#include "sandbox/SandboxSocket.h"
 #include "sandbox/SandboxMediaLibrary.h"
 
 #include <QCryptographicHash>
@@ -85,6 +86,10 @@ SandboxMediaServer::SandboxMediaServer(const SandboxMediaLibrary& library)
             = QStringLiteral("%1 %2").arg(QString::fromStdString(req.method), QString::fromStdString(req.target));
         if (req.has_header("Range"))
             line += QStringLiteral(" range=") + QString::fromStdString(req.get_header_value("Range"));
+        // The client port tells the connections apart (keep-alive reuse, closes).
+        line += QStringLiteral(" from :%1").arg(req.remote_port);
+        if (res.has_header("Connection"))
+            line += QStringLiteral(" connection=") + QString::fromStdString(res.get_header_value("Connection"));
         SandboxLog::line(line + QStringLiteral(" -> HTTP %1").arg(res.status));
     });
 }
@@ -106,6 +111,7 @@ bool SandboxMediaServer::setMd5Mode(const QString& mode)
 
 int SandboxMediaServer::bind(int port)
 {
+    SandboxSocket::listenExclusively(*m_server);
     if (port == 0)
         return m_server->bind_to_any_port("127.0.0.1");
     return m_server->bind_to_port("127.0.0.1", port) ? port : -1;

@@ -1,6 +1,8 @@
 #include "video/LnfsServer.h"
 
 #include "LNTools/LNLogCategories.h"
+#include "LNTools/platform/LNPlatform.h"
+#include "video/LnfsRequest.h"
 #include "video/VideoCacheReader.h"
 
 #include <QDir>
@@ -78,7 +80,6 @@ struct LnfsServer::Private
 
     void serve(const httplib::Request& req, httplib::Response& res)
     {
-        // "/<prefix>/<id>/<name>"
         const std::string& p = req.path;
         if (p.compare(0, prefix.size(), prefix) != 0) {
             res.status = 404;
@@ -93,11 +94,11 @@ struct LnfsServer::Private
             serveRelay(QString::fromStdString(rest.substr(2)), res);
             return;
         }
-        const size_t slash = rest.find('/');
-        bool ok = false;
-        const quint64 id = QByteArray::fromStdString(rest.substr(0, slash)).toULongLong(&ok);
-        const QString path = ok ? fileFor(id) : QString();
-        if (path.isEmpty()) {
+        // "<id>/<name>", the name that of the published file.
+        quint64 id = 0;
+        std::string name;
+        const QString path = LnfsRequest::parseTarget(p, prefix, &id, &name) ? fileFor(id) : QString();
+        if (path.isEmpty() || QFileInfo(path).fileName().toStdString() != name) {
             res.status = 404;
             return;
         }
@@ -109,6 +110,14 @@ struct LnfsServer::Private
             return;
         }
         res.set_header("Accept-Ranges", "bytes");
+        // The ranges are the server's own per-connection copy.
+        if (LnfsRequest::checkRanges(const_cast<httplib::Ranges&>(req.ranges), reader.size())
+            == LnfsRequest::Unsatisfiable) {
+            const_cast<httplib::Ranges&>(req.ranges).clear();
+            res.status = 416;
+            res.set_header("Content-Range", "bytes */" + std::to_string(reader.size()));
+            return;
+        }
         if (reader.size() == 0) {
             res.set_content(std::string(), mimeTypeOf(path));
             return;
@@ -189,6 +198,20 @@ LnfsServer::LnfsServer()
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { d->serve(req, res); };
     d->server.Get(".*", handler);
     d->server.set_keep_alive_timeout(30);
+    // Only this server may listen on its port (cpp-httplib would allow SO_REUSEPORT).
+    d->server.set_socket_options(
+        [](socket_t sock) { LNPlatform::setExclusiveListenOptions(static_cast<std::uintptr_t>(sock)); });
+    d->server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
+        qCDebug(lcVideo).nospace() << "lnfs: <- " << req.method.c_str() << " :" << req.remote_port
+                                   << " range=" << req.get_header_value("Range").c_str()
+                                   << " connection=" << req.get_header_value("Connection").c_str();
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    d->server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
+        qCDebug(lcVideo).nospace() << "lnfs: -> " << req.method.c_str() << " :" << req.remote_port << " "
+                                   << res.status << " " << res.get_header_value("Content-Range").c_str()
+                                   << " connection=" << res.get_header_value("Connection").c_str();
+    });
     d->port = d->server.bind_to_any_port("127.0.0.1");
     if (d->port <= 0) {
         qCWarning(lcVideo) << "lnfs: cannot listen on the loopback interface";

@@ -2,11 +2,14 @@
 
 #include "LNTools/LNLogCategories.h"
 #include "video/LnfsServer.h"
+#include "video/VideoSurfaceRelay.h"
 
 QtAvMediaPlayer::QtAvMediaPlayer(QObject* parent)
     : QObject(parent)
+    , m_relay(new VideoSurfaceRelay)
     , m_player(new QMediaPlayer(this))
 {
+    m_player->setVideoOutput(m_relay);
     m_player->setNotifyInterval(200);
     connect(m_player, &QMediaPlayer::positionChanged, this, &QtAvMediaPlayer::positionChanged);
     connect(m_player, &QMediaPlayer::durationChanged, this, &QtAvMediaPlayer::durationChanged);
@@ -16,10 +19,11 @@ QtAvMediaPlayer::QtAvMediaPlayer(QObject* parent)
     connect(m_player, &QMediaPlayer::stateChanged, this, [this](QMediaPlayer::State state) {
         emit playbackStateChanged();
         // QtAV tells about a state change after the call that caused it returned.
-        const char* signal = state == QMediaPlayer::PlayingState ? "playing"
-            : state == QMediaPlayer::PausedState                 ? "paused"
-                                                                 : "stopped";
-        QMetaObject::invokeMethod(this, signal, Qt::QueuedConnection);
+        if (state == QMediaPlayer::StoppedState)
+            scheduleStopped();
+        else
+            QMetaObject::invokeMethod(this, state == QMediaPlayer::PlayingState ? "playing" : "paused",
+                Qt::QueuedConnection);
     });
     connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, [this](QMediaPlayer::Error e) {
         qCWarning(lcVideo) << "media player:" << m_player->errorString() << m_playable;
@@ -29,7 +33,21 @@ QtAvMediaPlayer::QtAvMediaPlayer(QObject* parent)
 
 QtAvMediaPlayer::~QtAvMediaPlayer()
 {
+    m_player->disconnect(this);
     m_player->stop();
+    // The pipeline (and its sink, which calls into the relay) goes first.
+    delete m_player;
+    delete m_relay;
+}
+
+QAbstractVideoSurface* QtAvMediaPlayer::videoSurface() const
+{
+    return m_relay->target();
+}
+
+void QtAvMediaPlayer::setVideoSurface(QAbstractVideoSurface* surface)
+{
+    m_relay->setTarget(surface);
 }
 
 void QtAvMediaPlayer::componentComplete()
@@ -63,7 +81,7 @@ void QtAvMediaPlayer::load()
         m_refused = true;
         emit statusChanged();
         setError(ResourceError, QStringLiteral("cannot open %1").arg(m_source.toString()));
-        QMetaObject::invokeMethod(this, "stopped", Qt::QueuedConnection);
+        scheduleStopped();
         return;
     }
     if (wasRefused)
@@ -168,9 +186,29 @@ void QtAvMediaPlayer::setError(Error e, const QString& text)
         emit error(e, text);
 }
 
+void QtAvMediaPlayer::scheduleStopped()
+{
+    if (m_stoppedPending)
+        return;
+    m_stoppedPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_stoppedPending = false;
+            emit stopped();
+        },
+        Qt::QueuedConnection);
+}
+
 void QtAvMediaPlayer::onMediaStatus(QMediaPlayer::MediaStatus status)
 {
     emit statusChanged();
+    // A media that fails may stop the engine before it is known to be invalid
+    // (a play() that fails at once, then the error from the stream): the front
+    // end decides on "stopped" with the status of that moment, so it hears
+    // "stopped" again once the status says why.
+    if (status == QMediaPlayer::InvalidMedia && m_player->state() == QMediaPlayer::StoppedState)
+        scheduleStopped();
     if (status != QMediaPlayer::EndOfMedia)
         return;
     ++m_loopsDone;

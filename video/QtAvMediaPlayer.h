@@ -4,10 +4,13 @@
 // by Qt Multimedia. "lnpb://" sources stream over http, "lnfs://" sources are
 // cache files served deciphered by the loopback LnfsServer.
 
+#include <QAbstractVideoSurface>
 #include <QMediaPlayer>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QUrl>
+
+class VideoSurfaceRelay;
 
 class QtAvMediaPlayer : public QObject, public QQmlParserStatus
 {
@@ -25,8 +28,8 @@ class QtAvMediaPlayer : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool seekable READ isSeekable NOTIFY seekableChanged)
     Q_PROPERTY(Error error READ error NOTIFY errorChanged)
     Q_PROPERTY(QString errorString READ errorString NOTIFY errorChanged)
-    // What Qt Multimedia's VideoOutput looks for in its source.
-    Q_PROPERTY(QObject* mediaObject READ mediaObject CONSTANT)
+    // What Qt Multimedia's VideoOutput sets on a source that renders by itself.
+    Q_PROPERTY(QAbstractVideoSurface* videoSurface READ videoSurface WRITE setVideoSurface)
 
 public:
     enum Loop { Infinite = -1 };
@@ -69,10 +72,13 @@ public:
     bool isSeekable() const;
     Error error() const { return m_error; }
     QString errorString() const { return m_errorString; }
-    QObject* mediaObject() const { return m_player; }
+    QAbstractVideoSurface* videoSurface() const;
+    void setVideoSurface(QAbstractVideoSurface* surface);
 
     // The URL the engine opens for a source (loopback server, http, or empty when refused).
     QUrl playableSource() const { return m_playable; }
+    // The surface the engine draws on (for tests and diagnostics).
+    const VideoSurfaceRelay* surfaceRelay() const { return m_relay; }
 
     Q_INVOKABLE void play();
     Q_INVOKABLE void pause();
@@ -103,7 +109,9 @@ private:
     void load();
     void setError(Error e, const QString& text);
     void onMediaStatus(QMediaPlayer::MediaStatus status);
+    void scheduleStopped(); // one queued "stopped" at a time
 
+    VideoSurfaceRelay* m_relay; // the engine draws here, off the GUI thread
     QMediaPlayer* m_player;
     QUrl m_source;
     QUrl m_playable;
@@ -113,6 +121,7 @@ private:
     int m_loopsDone = 0;
     qreal m_volume = 1.0;
     bool m_refused = false; // an lnfs source outside the cache: InvalidMedia
+    bool m_stoppedPending = false;
     Error m_error = NoError;
     QString m_errorString;
 };

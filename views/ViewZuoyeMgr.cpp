@@ -3,7 +3,7 @@
 
 #include "LNTools/LNHttpRequest.h"
 #include "LNTools/LNJsonResult.h"
-#include "webapi/WebApiChildList.h"
+#include "LNTools/LNChildList.h"
 #include "webapi/WebApiClass.h"
 #include "webapi/WebApiClassListResult.h"
 #include "webapi/WebApiHomeworkerCheckListResult.h"
@@ -48,7 +48,7 @@ ViewZuoyeMgr::~ViewZuoyeMgr()
 
 void ViewZuoyeMgr::setClassList(const QList<ViewBanjiMgrListItem*>& list)
 {
-    WebApiChildList::replace(this, m_lstClass, list);
+    LNChildList::replace(this, m_lstClass, list);
 }
 
 int ViewZuoyeMgr::xszyReviewedCount() const

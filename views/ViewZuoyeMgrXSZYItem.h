@@ -2,7 +2,7 @@
 #include "LNTools/LNProperty.h"
 #include "views/ViewZuoyeMgrDate.h"
 #include "views/ViewZuoyeMgrXSZYFileItem.h"
-#include "webapi/WebApiChildList.h"
+#include "LNTools/LNChildList.h"
 #include "webapi/WebApiHomeworkerCheckListResult.h"
 
 #include <QList>
@@ -79,7 +79,7 @@ public:
     // The item owns its files: those no longer listed are deleted.
     void setFiles(const QList<ViewZuoyeMgrXSZYFileItem*>& files)
     {
-        if (WebApiChildList::replace(this, m_lstFiles, files))
+        if (LNChildList::replace(this, m_lstFiles, files))
             emit filesChanged();
     }
 

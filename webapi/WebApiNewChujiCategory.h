@@ -1,28 +1,19 @@
 #pragma once
 
+#include "LNTools/LNProperty.h"
+#include "webapi/WebApiNewChujiCategoryItem.h"
+
 #include <QList>
 #include <QObject>
-#include <QString>
-
-#include "webapi/WebApiNewChujiCategoryItem.h"
 
 // Beginner course catalogue: the categories of one level.
 // Owns the items of its list properties (they become its children).
 class WebApiNewChujiCategory : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QList<WebApiNewChujiCategoryItem*> list READ list WRITE setList NOTIFY listChanged)
-
+    LN_CHILD_LIST_PROPERTY(WebApiNewChujiCategoryItem, list, setList)
 public:
-    Q_INVOKABLE explicit WebApiNewChujiCategory(QObject* parent = nullptr);
-
-    QList<WebApiNewChujiCategoryItem*> list() const { return m_lstList; }
-
-    void setList(const QList<WebApiNewChujiCategoryItem*>& value);
-
-signals:
-    void listChanged();
-
-private:
-    QList<WebApiNewChujiCategoryItem*> m_lstList;
+    Q_INVOKABLE explicit WebApiNewChujiCategory(QObject* parent = nullptr)
+        : QObject(parent)
+    { }
 };

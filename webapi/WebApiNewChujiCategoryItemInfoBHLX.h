@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QList>
+#include "LNTools/LNProperty.h"
+
 #include <QObject>
 #include <QString>
 
@@ -8,38 +9,13 @@
 class WebApiNewChujiCategoryItemInfoBHLX : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString kwfz READ kwfz WRITE setKwfz NOTIFY kwfzChanged)
-    Q_PROPERTY(QString kwfz_type READ kwfz_type WRITE setKwfzType NOTIFY kwfz_typeChanged)
-    Q_PROPERTY(QString bh_name READ bh_name WRITE setBhName NOTIFY bh_nameChanged)
-    Q_PROPERTY(QString bh_icon READ bh_icon WRITE setBhIcon NOTIFY bh_iconChanged)
-    Q_PROPERTY(QString video READ video WRITE setVideo NOTIFY videoChanged)
-
+    LN_PROPERTY(QString, kwfz, setKwfz)
+    LN_PROPERTY(QString, kwfz_type, setKwfzType)
+    LN_PROPERTY(QString, bh_name, setBhName)
+    LN_PROPERTY(QString, bh_icon, setBhIcon)
+    LN_PROPERTY(QString, video, setVideo)
 public:
-    Q_INVOKABLE explicit WebApiNewChujiCategoryItemInfoBHLX(QObject* parent = nullptr);
-
-    QString kwfz() const { return m_strKwfz; }
-    QString kwfz_type() const { return m_strKwfzType; }
-    QString bh_name() const { return m_strBhName; }
-    QString bh_icon() const { return m_strBhIcon; }
-    QString video() const { return m_strVideo; }
-
-    void setKwfz(const QString& value);
-    void setKwfzType(const QString& value);
-    void setBhName(const QString& value);
-    void setBhIcon(const QString& value);
-    void setVideo(const QString& value);
-
-signals:
-    void kwfzChanged();
-    void kwfz_typeChanged();
-    void bh_nameChanged();
-    void bh_iconChanged();
-    void videoChanged();
-
-private:
-    QString m_strKwfz;
-    QString m_strKwfzType;
-    QString m_strBhName;
-    QString m_strBhIcon;
-    QString m_strVideo;
+    Q_INVOKABLE explicit WebApiNewChujiCategoryItemInfoBHLX(QObject* parent = nullptr)
+        : QObject(parent)
+    { }
 };

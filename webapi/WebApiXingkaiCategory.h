@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QList>
+#include "LNTools/LNProperty.h"
+
 #include <QObject>
 #include <QString>
 
@@ -8,28 +9,11 @@
 class WebApiXingkaiCategory : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString id READ id WRITE setId NOTIFY idChanged)
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
-    Q_PROPERTY(QString sort READ sort WRITE setSort NOTIFY sortChanged)
-
+    LN_PROPERTY(QString, id, setId)
+    LN_PROPERTY(QString, title, setTitle)
+    LN_PROPERTY(QString, sort, setSort)
 public:
-    Q_INVOKABLE explicit WebApiXingkaiCategory(QObject* parent = nullptr);
-
-    QString id() const { return m_strId; }
-    QString title() const { return m_strTitle; }
-    QString sort() const { return m_strSort; }
-
-    void setId(const QString& value);
-    void setTitle(const QString& value);
-    void setSort(const QString& value);
-
-signals:
-    void idChanged();
-    void titleChanged();
-    void sortChanged();
-
-private:
-    QString m_strId;
-    QString m_strTitle;
-    QString m_strSort;
+    Q_INVOKABLE explicit WebApiXingkaiCategory(QObject* parent = nullptr)
+        : QObject(parent)
+    { }
 };

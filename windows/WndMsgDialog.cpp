@@ -29,3 +29,19 @@ void WndMsgDialog::setBtnType(int type)
     m_nBtnType = type;
     emit btnTypeChange();
 }
+
+void WndMsgDialog::setOkText(const QString& text)
+{
+    if (m_strOkText == text)
+        return;
+    m_strOkText = text;
+    emit buttonTextChange();
+}
+
+void WndMsgDialog::setCancelText(const QString& text)
+{
+    if (m_strCancelText == text)
+        return;
+    m_strCancelText = text;
+    emit buttonTextChange();
+}

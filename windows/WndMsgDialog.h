@@ -10,6 +10,9 @@ class WndMsgDialog : public LNQuickWindow
     Q_PROPERTY(int infoType READ infoType WRITE setInfoType NOTIFY infoTypeChange)
     Q_PROPERTY(int btnType READ btnType WRITE setBtnType NOTIFY btnTypeChange)
     Q_PROPERTY(int dlgResult READ dlgResult WRITE setDlgResult)
+    // Labels of the two buttons ("确定" and "取消" unless a question needs its own words).
+    Q_PROPERTY(QString okText READ okText WRITE setOkText NOTIFY buttonTextChange)
+    Q_PROPERTY(QString cancelText READ cancelText WRITE setCancelText NOTIFY buttonTextChange)
 
 public:
     explicit WndMsgDialog(QWindow* parent = nullptr);
@@ -23,15 +26,22 @@ public:
     // 1: OK only; 2: OK and Cancel.
     int btnType() const { return m_nBtnType; }
     void setBtnType(int type);
+    QString okText() const { return m_strOkText; }
+    void setOkText(const QString& text);
+    QString cancelText() const { return m_strCancelText; }
+    void setCancelText(const QString& text);
 
 signals:
     void infoChange();
     void infoTypeChange();
     void btnTypeChange();
+    void buttonTextChange();
 
 private:
     int m_nDlgResult = 3; // DLG_CANCEL until the OK button says otherwise
     QString m_strInfo;
     int m_nInfoType = 0; // AlertInfo
     int m_nBtnType = 1;
+    QString m_strOkText = QStringLiteral("确定");
+    QString m_strCancelText = QStringLiteral("取消");
 };

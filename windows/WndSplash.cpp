@@ -8,6 +8,7 @@
 #include "LNTools/LNHttpClient.h"
 #include "LNTools/LNHttpRequest.h"
 #include "LNTools/LNLogCategories.h"
+#include "LNTools/LNNetworkError.h"
 #include "LNTools/LNTool.h"
 #include "LNTools/platform/LNPlatform.h"
 #include "app/AppGlobal.h"
@@ -16,7 +17,10 @@
 
 namespace {
 const char* const kLoginUrl = "qrc:/Windows/WndLogin.qml";
-}
+// Release notes beyond this are cut: the offer box is small and a huge text would stall its layout.
+const int kMaxDetailChars = 20000;
+const char* const kPackageName = "temp.zip";
+} // namespace
 
 WndSplash::WndSplash(QWindow* parent)
     : LNQuickWindow(false, parent)
@@ -67,7 +71,7 @@ void WndSplash::checkUpdate()
         WAPIUpdateCheckResult result(reply);
         if (result.code() == 200 && result.version_code() > self->m_pApp->appVersionNumber()) {
             self->m_strUpdateUrl = result.url();
-            self->m_strUpdateDetail = result.content();
+            self->m_strUpdateDetail = AppGlobal::capText(result.content(), kMaxDetailChars);
             self->m_bIsForceUpdate = result.is_force() == 1;
             self->m_strUpdateVer = result.version();
             emit self->stateNotify(NS_UpdateFound, 200);
@@ -100,7 +104,12 @@ void WndSplash::initNetwork()
 void WndSplash::onNetworkHostsChanged(int code, const QString& msg)
 {
     if (code != 200) {
-        m_pApp->messageBox(this, msg, AppGlobal::AlertError, true);
+        // The server may be back in a moment: let the user try again instead of ending.
+        if (m_pApp->choiceBox(this, msg, QStringLiteral("重试"), QStringLiteral("退出")) == AppGlobal::DLG_OK) {
+            trace(QStringLiteral("initNetwork retry"));
+            m_pApp->loadNetworkHost();
+            return;
+        }
         QCoreApplication::exit(0);
         return;
     }
@@ -139,7 +148,7 @@ void WndSplash::downloadUpdate()
     if (m_pUpdateReply)
         return; // already downloading
 
-    m_fileUpdate.setFileName(LNTool::pathBesideExecutable(QStringLiteral("temp.zip")));
+    m_fileUpdate.setFileName(LNTool::pathBesideExecutable(QString::fromLatin1(kPackageName)));
     if (!m_fileUpdate.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         emit stateNotify(
             NS_UpdateDownload, 2, QStringLiteral("无法创建更新文件，请确定有足够的磁盘空间进行更新操作！"));
@@ -148,6 +157,8 @@ void WndSplash::downloadUpdate()
     setWrited(0);
     QNetworkRequest request { QUrl(m_strUpdateUrl) };
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A download that stops moving ends instead of showing the same percentage for ever.
+    request.setTransferTimeout(LNHttpClient::instance()->transferTimeout());
     m_pUpdateReply = manager->get(request);
     m_pUpdateReply->setParent(this);
     connect(m_pUpdateReply, &QNetworkReply::downloadProgress, this, &WndSplash::updateDownloadProgress);
@@ -184,22 +195,52 @@ void WndSplash::onDownloadFinished()
     m_pUpdateReply = nullptr;
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        // the partly written "temp.zip" stays behind
-        m_fileUpdate.close();
-        qCWarning(lcWindow) << "update download failed:" << reply->errorString();
-        emit stateNotify(NS_UpdateDownload, 3, reply->errorString());
+        qCWarning(lcWindow) << "update download failed:" << int(reply->error()) << reply->errorString();
+        // Only the destructor aborts this reply, and it disconnects first: a cancel here is the stall limit.
+        if (reply->error() == QNetworkReply::OperationCanceledError)
+            reply->setProperty(LNHttpRequest::kEndReasonProperty, int(LNHttpRequest::EndTimedOut));
+        discardPackage();
+        emit stateNotify(NS_UpdateDownload, 3, LNNetworkError::describe(reply));
         return;
     }
     m_pUpdateReply = reply;
     writeAvailable();
     m_pUpdateReply = nullptr;
     m_fileUpdate.close();
+    if (!isZipPackage(m_fileUpdate.fileName())) {
+        qCWarning(lcWindow) << "update package is empty or not a zip archive";
+        discardPackage();
+        emit stateNotify(NS_UpdateDownload, 5, QStringLiteral("下载的更新文件无效，请稍后再试。"));
+        return;
+    }
     emit stateNotify(NS_UpdateDownload, 200);
+}
+
+void WndSplash::discardPackage()
+{
+    m_fileUpdate.close();
+    if (!m_fileUpdate.fileName().isEmpty())
+        QFile::remove(m_fileUpdate.fileName());
+}
+
+bool WndSplash::isZipPackage(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The local-file-header signature every zip archive with content starts with.
+    return file.read(4) == QByteArray("PK\x03\x04", 4);
+}
+
+QString WndSplash::updaterPath()
+{
+    // Beside the program itself, never whatever lies in the working directory.
+    return LNTool::appDirPath() + QLatin1Char(LNPlatform::pathSeparator()) + QStringLiteral("updata.exe");
 }
 
 void WndSplash::startUpdate()
 {
     QCoreApplication::exit(0);
-    if (!LNPlatform::startDetached("./updata.exe"))
-        qCWarning(lcWindow) << "cannot start ./updata.exe";
+    if (!LNPlatform::startDetached(updaterPath().toStdString()))
+        qCWarning(lcWindow) << "cannot start" << updaterPath();
 }

@@ -47,6 +47,11 @@ public:
     Q_INVOKABLE void downloadUpdate();
     Q_INVOKABLE void startUpdate();
 
+    // "updata.exe" in the program's own folder (from the module path).
+    static QString updaterPath();
+    // True when the file starts like a zip archive with content.
+    static bool isZipPackage(const QString& path);
+
 signals:
     void dlpChanged();
 
@@ -58,6 +63,8 @@ private:
     void onNetworkInvalid();
     void onDownloadFinished();
     void writeAvailable();
+    // Closes and removes a partly written or refused "temp.zip".
+    void discardPackage();
     void trace(const QString& line);
 
     AppGlobal* m_pApp = nullptr;

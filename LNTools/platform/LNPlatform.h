@@ -38,6 +38,11 @@ bool acquireInstanceLock(const std::string& name);
 // acquireInstanceLock() keeps does this already.
 void takeOverInstanceLock(const std::string& name);
 
+// Where the holder of the instance lock `name` listens for later starts: a
+// QLocalServer name, the socket path beside the lock file on POSIX, a pipe name
+// of the session on Windows.
+std::string instanceChannelName(const std::string& name);
+
 // Executable file names (without folder) of the running processes, in the
 // order the system lists them. ok=false when the list cannot be read.
 std::vector<std::string> runningProcessNames(bool* ok);
@@ -50,6 +55,14 @@ void installCrashHandler(const char* dumpFileName, const char* title, const char
 
 // Starts the program at `path` detached, without arguments.
 bool startDetached(const std::string& path);
+
+// ---- sockets ---------------------------------------------------------------
+// Options of a listening socket, set before it is bound: no other socket may
+// listen on the same port while this one does (no SO_REUSEPORT; on Windows
+// SO_EXCLUSIVEADDRUSE), so a second server on a served port fails to bind
+// instead of silently taking a share of its connections. On POSIX a port
+// left in TIME_WAIT by an earlier run may still be bound (SO_REUSEADDR).
+void setExclusiveListenOptions(std::uintptr_t socket);
 
 // ---- windows (handle = QWindow::winId()) ---------------------------------
 enum : std::uint32_t {

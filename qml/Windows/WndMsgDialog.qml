@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
 import cn.qingyan.cbe 1.0
 import Themes 1.0
 
@@ -57,8 +58,10 @@ CWndMsgDialog {
         height: 175
         anchors.margins: 25
 
-        Text {
-            objectName: "txtInfo"
+        // A long message scrolls inside the body instead of being cut off.
+        Flickable {
+            id: infoScroll
+            objectName: "infoScroll"
             anchors.left: parent.left
             anchors.right: icon.left
             anchors.rightMargin: 20
@@ -66,12 +69,25 @@ CWndMsgDialog {
             anchors.bottom: parent.bottom
             anchors.topMargin: 10
             anchors.bottomMargin: 10
-            text: wndDlg.info
-            font.pixelSize: 24
-            color: ThemeValues.colorBody
-            wrapMode: Text.Wrap
-            verticalAlignment: Text.AlignVCenter
+            contentWidth: width
+            contentHeight: Math.max(height, txtInfo.implicitHeight)
+            boundsBehavior: Flickable.StopAtBounds
             clip: true
+            ScrollBar.vertical: ScrollBar {
+                policy: txtInfo.implicitHeight > infoScroll.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+
+            Text {
+                id: txtInfo
+                objectName: "txtInfo"
+                width: infoScroll.width - 12
+                height: infoScroll.contentHeight
+                text: wndDlg.info
+                font.pixelSize: 24
+                color: ThemeValues.colorBody
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                verticalAlignment: Text.AlignVCenter
+            }
         }
 
         Image {
@@ -104,7 +120,7 @@ CWndMsgDialog {
 
         LNFAButton {
             objectName: "btnOK"
-            text: "确定"
+            text: wndDlg.okText
             colorStyle: ThemeValues.colorTypePrimary
             font.pixelSize: 20
             leftPadding: 40
@@ -118,7 +134,7 @@ CWndMsgDialog {
         LNFAButton {
             objectName: "btnCancel"
             visible: wndDlg.btnType === 2
-            text: "取消"
+            text: wndDlg.cancelText
             colorStyle: ThemeValues.colorTypeSecondary
             font.pixelSize: 20
             leftPadding: 40

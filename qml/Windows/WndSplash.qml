@@ -136,6 +136,8 @@ CWndSplash {
                     objectName: "txtUpdateVer"
                     x: 28
                     y: 72
+                    width: parent.width - 56
+                    elide: Text.ElideRight
                     font.pixelSize: 18
                     font.weight: Font.DemiBold
                     color: ThemeValues.colorBody
@@ -214,7 +216,13 @@ CWndSplash {
         case CWndSplash.NS_UpdateDownload:
             if (nRet !== 200) {
                 LNGlobal.messageBox(wndSplash, oRet, LNGlobal.AlertError, true)
-                wndSplash.close()
+                if (wndSplash.isForceUpdate) {
+                    wndSplash.close()
+                } else {
+                    // an optional update that failed: go on as if it had been declined
+                    rto.infoType = 1
+                    wndSplash.continueStartup()
+                }
             } else {
                 LNGlobal.messageBox(wndSplash, "更新完成。", LNGlobal.AlertSuccess)
                 wndSplash.startUpdate()

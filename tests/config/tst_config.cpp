@@ -1,11 +1,17 @@
 // The settings store against a real SQLite file beside the test executable.
 #include <QtTest>
 
+#include <QScopeGuard>
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "LNTools/platform/LNPlatform.h"
+#include "app/AppStartup.h"
 #include "app/MainDBContext.h"
+
+#include <unistd.h>
 
 namespace {
 const QString kFixture = QStringLiteral("fixture");
@@ -291,6 +297,94 @@ private slots:
         QVERIFY(!MainDBContext::openDatabase(&error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!MainDBContext::instance()->isReady());
+    }
+
+    // The settings file at start-up: owner-only, a damaged one moved aside, an up-to-date
+    // one left untouched, a read-only one still usable; each said once where it matters.
+    void startupOpen_data()
+    {
+        QTest::addColumn<QString>("before"); // what lies there before the start
+        QTest::addColumn<QString>("notice"); // the start of the one notice; empty: none
+        QTest::newRow("none") << "none" << "";
+        QTest::newRow("readable by everyone") << "world-readable" << "";
+        QTest::newRow("random bytes") << "random" << "设置文件已损坏";
+        QTest::newRow("truncated") << "truncated" << "设置文件已损坏";
+        QTest::newRow("up to date") << "current" << "";
+        QTest::newRow("read-only") << "read-only" << "设置文件“ZiRUziz.dat”无法写入";
+    }
+    void startupOpen()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, notice);
+        const QString path = MainDBContext::databasePath();
+        const QDir dir = QFileInfo(path).dir();
+        for (const QString& old : dir.entryList({ QStringLiteral("ZiRUziz.dat.broken-*") }))
+            QFile::remove(dir.filePath(old));
+        QByteArray original;
+        if (before != QLatin1String("none")) {
+            QVERIFY(reopen());
+            QVERIFY(MainDBContext::instance()->setValue(QStringLiteral("LoginName"), QStringLiteral("MTM4")));
+            MainDBContext::closeDatabase();
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            if (before == QLatin1String("random")) {
+                QByteArray noise(8192, 0);
+                for (int i = 0; i < noise.size(); ++i)
+                    noise[i] = char((i * 7919 + 13) % 251);
+                f.resize(0);
+                f.write(noise);
+            } else if (before == QLatin1String("truncated")) {
+                QVERIFY(f.size() > 4096);
+                f.resize(f.size() / 2);
+            }
+            f.close();
+            original = [&] { QFile r(path); return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray(); }();
+            if (before == QLatin1String("world-readable"))
+                QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+            if (before == QLatin1String("read-only")) {
+                if (::geteuid() == 0)
+                    QSKIP("root writes to read-only files");
+                QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+            }
+        }
+
+        QStringList notices;
+        QVERIFY(AppStartup::initDatabase([&](const QString& text, int) { notices << text; }));
+        auto restore = qScopeGuard([&] { QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner); });
+        QCOMPARE(notices.size(), notice.isEmpty() ? 0 : 1);
+        if (!notice.isEmpty())
+            QVERIFY2(notices.first().startsWith(notice), qPrintable(notices.first()));
+        QVERIFY(MainDBContext::instance()->isReady());
+        QCOMPARE(storedVersion(), 2);
+
+        // Only its owner may read it: it holds the remembered password.
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(path) & others, QFileDevice::Permissions());
+        QVERIFY(QFile::permissions(path) & QFileDevice::ReadOwner);
+
+        const QStringList broken = dir.entryList({ QStringLiteral("ZiRUziz.dat.broken-*") });
+        if (notice.startsWith(QStringLiteral("设置文件已损坏"))) {
+            // The damaged file is kept aside as it was; the new one starts empty of user settings.
+            QCOMPARE(broken.size(), 1);
+            QVERIFY(notices.first().contains(broken.first()));
+            QFile kept(dir.filePath(broken.first()));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), original);
+            QCOMPARE(MainDBContext::instance()->getValue(QStringLiteral("LoginName")), QVariant());
+            QCOMPARE(configRows(), defaultRows());
+        } else {
+            QVERIFY(broken.isEmpty());
+            if (before != QLatin1String("none"))
+                QCOMPARE(MainDBContext::instance()->getValue(QStringLiteral("LoginName")).toString(), QStringLiteral("MTM4"));
+        }
+        if (before == QLatin1String("current") || before == QLatin1String("read-only")) {
+            // Nothing changed, so nothing was written.
+            MainDBContext::closeDatabase();
+            QFile r(path);
+            QVERIFY(r.open(QIODevice::ReadOnly));
+            QCOMPARE(r.readAll(), original);
+        }
     }
 };
 

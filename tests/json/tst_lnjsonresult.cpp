@@ -7,6 +7,7 @@
 
 #include <QJsonObject>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -163,11 +164,24 @@ void TestLNJsonResult::replies_data()
     QTest::newRow("empty 200 body") << "empty" << -1001 << QString::fromUtf8("服务器返回数据为 null") << 0 << 0;
     QTest::newRow("non-JSON body") << "html" << -1001 << kInitialMsg << 0 << 0;
     QTest::newRow("aborted") << "abort" << -1002 << QString::fromUtf8("请求已取消！") << 0 << 0;
-    QTest::newRow("host not found") << "nohost" << -1001 << QString::fromUtf8("服务器返回失败: 3") << 0 << 1;
-    QTest::newRow("refused") << "refused" << -1001 << QString::fromUtf8("服务器返回失败: 1") << 0 << 0;
+    // Transport failures in words, with Qt's number in brackets.
+    QTest::newRow("host not found") << "nohost" << -1001
+                                    << QString::fromUtf8("无法连接服务器，请检查网络后再试。（错误 3）") << 0 << 1;
+    QTest::newRow("refused") << "refused" << -1001
+                             << QString::fromUtf8("无法连接服务器，请检查网络后再试。（错误 1）") << 0 << 0;
     QTest::newRow("HTTP 500") << "http500" << -1001
-                              << QString::fromUtf8("服务器返回失败: %1").arg(int(QNetworkReply::InternalServerError))
+                              << QString::fromUtf8("服务器出错了（HTTP 500），请稍后再试。（错误 %1）")
+                                     .arg(int(QNetworkReply::InternalServerError))
                               << 0 << 0;
+    QTest::newRow("dropped") << "drop" << -1001
+                             << QString::fromUtf8("与服务器的连接中断了，请稍后再试。（错误 2）") << 0 << 0;
+    QTest::newRow("stalled") << "stall" << -1001
+                             << QString::fromUtf8("服务器没有及时响应，请稍后再试。（错误 4）") << 0 << 0;
+    QTest::newRow("body over the limit") << "huge" << -1001
+                                         << QString::fromUtf8("服务器的回复无法读取，请稍后再试。（回复过大）") << 0
+                                         << 0;
+    // The result keeps the server's empty text; the message box says something in its place.
+    QTest::newRow("refusal without msg") << "nomsg" << 500 << QString() << 0 << 0;
 }
 
 void TestLNJsonResult::replies()
@@ -195,6 +209,19 @@ void TestLNJsonResult::replies()
         url = TestHttpServer::refusedUrl();
     else if (kind == "http500")
         server.script(TestHttpReply::json(R"({"code":200})", 500));
+    else if (kind == "drop")
+        server.script(TestHttpReply::dropped());
+    else if (kind == "stall")
+        server.script(TestHttpReply::never());
+    else if (kind == "huge")
+        server.script(TestHttpReply::json(QByteArray(int(LNHttpClient::kMaxBodyBytes) + 1, ' ')));
+    else if (kind == "nomsg")
+        server.script(TestHttpReply::json(R"({"code":500})"));
+    // A short stall limit for this test; the program waits longer.
+    LNHttpClient* client = LNHttpClient::instance();
+    const int timeout = client->transferTimeout();
+    client->setTransferTimeout(kind == "stall" ? 500 : timeout);
+    auto restore = qScopeGuard([&] { client->setTransferTimeout(timeout); });
 
     QSignalSpy networkSpy(AppGlobal::instance(), &AppGlobal::networkInvalid);
     QSignalSpy tokenSpy(AppGlobal::instance(), &AppGlobal::tokenInvalid);

@@ -38,6 +38,18 @@ public:
     }
 };
 
+// Owns the items of its list.
+class PropOwner : public QObject
+{
+    Q_OBJECT
+    LN_PROPERTY(QString, title, setTitle)
+    LN_CHILD_LIST_PROPERTY(PropChild, items, setItems)
+public:
+    Q_INVOKABLE explicit PropOwner(QObject* parent = nullptr)
+        : QObject(parent)
+    { }
+};
+
 class TestLNProperty : public QObject
 {
     Q_OBJECT
@@ -47,6 +59,7 @@ private slots:
     {
         qRegisterMetaType<PropChild*>();
         qRegisterMetaType<QList<PropChild*>>();
+        qRegisterMetaType<PropOwner*>();
     }
 
     // moc sees every property in declaration order, readable, writable and
@@ -121,6 +134,37 @@ private slots:
         QCOMPARE(item->child()->name(), QStringLiteral("c"));
         QCOMPARE(item->children().size(), 2);
         QCOMPARE(item->children().at(1)->name(), QStringLiteral("y"));
+    }
+
+    // A child list adopts what it is given and deletes what a new list drops.
+    void childListOwnsItsItems()
+    {
+        PropOwner owner;
+        QSignalSpy spy(&owner, &PropOwner::itemsChanged);
+        QPointer<PropChild> a = new PropChild;
+        QPointer<PropChild> b = new PropChild;
+        owner.setItems({ a, b });
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(a->parent(), &owner);
+        owner.setItems({ a, b });
+        QCOMPARE(spy.count(), 1);
+        owner.setItems({ b });
+        QCOMPARE(spy.count(), 2);
+        QVERIFY(a.isNull());
+        QCOMPARE(b->parent(), &owner);
+
+        const QMetaProperty p = PropOwner::staticMetaObject.property(PropOwner::staticMetaObject.propertyOffset() + 1);
+        QCOMPARE(QByteArray(p.name()), QByteArray("items"));
+        QCOMPARE(p.notifySignal().methodSignature(), QByteArray("itemsChanged()"));
+
+        const QJsonObject json { { "title", "t" },
+            { "items", QJsonArray { QJsonObject { { "name", "x" } }, QJsonObject { { "name", "y" } } } } };
+        QScopedPointer<PropOwner> read(LNJson::fromJson<PropOwner>(json));
+        QVERIFY(read);
+        QCOMPARE(read->title(), QStringLiteral("t"));
+        QCOMPARE(read->items().size(), 2);
+        QCOMPARE(read->items().at(0)->name(), QStringLiteral("x"));
+        QCOMPARE(read->items().at(0)->parent(), read.data());
     }
 };
 

@@ -160,6 +160,20 @@ private slots:
         QVERIFY(!AppStartup::usesOpenGLES(*reread));
     }
 
+    void fallbackWithUnwritableIniAsksOnceAndGoesOn()
+    {
+        // Not even root can create a file here: the switch cannot be saved.
+        auto settings = AppStartup::openSettings(QStringLiteral("/proc/xw-no-such-folder/qyclient.ini"));
+        int asked = 0, restarts = 0;
+        AppStartup::FallbackActions actions;
+        actions.askSwitch = [&] { return ++asked > 0; };
+        actions.restart = [&] { return ++restarts > 0; };
+        // Restarting would find the old mode and ask again, for ever: this process goes on instead.
+        QVERIFY(AppStartup::runGraphicsModeFallback(*settings, actions));
+        QCOMPARE(asked, 1);
+        QCOMPARE(restarts, 0);
+    }
+
     void applicationGetsFixedCommandLine()
     {
         QCOMPARE(AppStartup::engineArgc(), 4);

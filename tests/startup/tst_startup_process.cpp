@@ -2,7 +2,9 @@
 // database, log, INI and userdata live beside it), started under this test's display.
 #include <QtTest>
 
+#include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -30,7 +32,8 @@ class TestStartupProcess : public QObject
         return dir->path();
     }
 
-    QProcess* start(const QString& program, const QStringList& args, const QString& workDir)
+    QProcess* start(const QString& program, const QStringList& args, const QString& workDir,
+        QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
     {
         auto* p = new QProcess;
         m_procs << p;
@@ -38,13 +41,14 @@ class TestStartupProcess : public QObject
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         p->setProcessEnvironment(env);
         p->setWorkingDirectory(workDir);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->setProcessChannelMode(channels);
         p->start(program, args);
         return p;
     }
-    QProcess* startClient(const QString& dir, const QStringList& args = {})
+    QProcess* startClient(const QString& dir, const QStringList& args = {},
+        QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
     {
-        return start(dir + QStringLiteral("/qyclient"), args, dir);
+        return start(dir + QStringLiteral("/qyclient"), args, dir, channels);
     }
 
     static bool finishes(QProcess* p)
@@ -101,19 +105,59 @@ private slots:
         QVERIFY(!QFile::exists(dir + QStringLiteral("/crash.dmp")));
     }
 
-    void secondInstanceEndsSilently()
+    // A second start ends with code 0 before opening anything, but first asks the running
+    // client (through the socket beside the lock) to bring its window forward; a client that
+    // does not answer within a second is reported.
+    void secondStartIsAnswered_data()
     {
+        QTest::addColumn<bool>("firstStopped");
+        QTest::newRow("first answers") << false;
+        QTest::newRow("first hangs") << true;
+    }
+    void secondStartIsAnswered()
+    {
+        QFETCH(bool, firstStopped);
         const QString first = installCopy();
         const QString second = installCopy();
-        QProcess* a = startClient(first);
+        // The socket of a client an earlier row killed is gone before this one listens.
+        QFile::remove(m_runtime.filePath(QStringLiteral("QYT_XIAOWAI.sock")));
+        QProcess* a = startClient(first, {}, QProcess::SeparateChannels);
+        QByteArray firstSaid;
+        const QMetaObject::Connection listening
+            = connect(a, &QProcess::readyReadStandardError, a, [&] { firstSaid += a->readAllStandardError(); });
+        auto stopListening = qScopeGuard([&] { disconnect(listening); });
         WAIT_RUNNING(a, first);
-        QProcess* b = startClient(second);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_runtime.filePath(QStringLiteral("QYT_XIAOWAI.sock"))), kStartTimeoutMs);
+        // Past its start-up work: it answers this test's own request first (however slow the
+        // machine), so the second start meets a client that is idle.
+        {
+            QLocalSocket probe;
+            probe.connectToServer(m_runtime.filePath(QStringLiteral("QYT_XIAOWAI.sock")));
+            QVERIFY(probe.waitForConnected(kStartTimeoutMs));
+            probe.write("show\n");
+            QVERIFY(probe.waitForReadyRead(kStartTimeoutMs));
+        }
+        if (firstStopped)
+            QCOMPARE(::kill(pid_t(a->processId()), SIGSTOP), 0);
+        auto resume = qScopeGuard([&] {
+            if (firstStopped)
+                ::kill(pid_t(a->processId()), SIGCONT);
+        });
+
+        QProcess* b = startClient(second, {}, QProcess::SeparateChannels);
         QVERIFY(finishes(b));
         QCOMPARE(b->exitStatus(), QProcess::NormalExit);
         QCOMPARE(b->exitCode(), 0);
         // It ended before opening anything.
         QVERIFY(!QFile::exists(db(second)));
         QVERIFY(!QFile::exists(second + QStringLiteral("/userdata")));
+        const QString said = QString::fromUtf8(b->readAllStandardError());
+        QCOMPARE(said.contains(QStringLiteral("已经在运行，但是没有响应")), firstStopped);
+        resume.dismiss();
+        if (firstStopped)
+            QCOMPARE(::kill(pid_t(a->processId()), SIGCONT), 0);
+        else
+            QTRY_COMPARE(firstSaid.count("second start"), 2); // the probe's and the second start's
         QCOMPARE(a->state(), QProcess::Running);
     }
 

@@ -103,6 +103,8 @@ struct TestHttpReply
     // Send the status line and headers announcing more than is ever sent,
     // then keep the connection open: the reply never finishes.
     bool hang = false;
+    // As hang, but the server then closes the connection.
+    bool drop = false;
 
     static TestHttpReply json(const QByteArray& body, int status = 200)
     {
@@ -115,6 +117,13 @@ struct TestHttpReply
     {
         TestHttpReply r;
         r.hang = true;
+        return r;
+    }
+    static TestHttpReply dropped()
+    {
+        TestHttpReply r;
+        r.hang = true;
+        r.drop = true;
         return r;
     }
 };
@@ -210,6 +219,8 @@ private:
         if (reply.hang) {
             out += "Content-Length: 100000\r\n\r\n{\"code\":";
             socket->write(out);
+            if (reply.drop)
+                socket->disconnectFromHost();
             return;
         }
         out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n" + reply.body;

@@ -5,6 +5,7 @@
 // back after its first MiB so a download can be caught mid-way.
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QString>
@@ -19,6 +20,13 @@ public:
     VideoTestHost()
     {
         m_server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { serve(req, res); });
+        // Request log (QT_LOGGING_RULES="xw.test.host.debug=true"): connections by client port.
+        m_server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
+            static const QLoggingCategory lc("xw.test.host", QtWarningMsg);
+            qCDebug(lc).nospace() << "host: " << req.method.c_str() << " " << req.path.c_str() << " :"
+                                  << req.remote_port << " range=" << req.get_header_value("Range").c_str() << " -> "
+                                  << res.status;
+        });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
     }

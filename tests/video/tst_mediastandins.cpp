@@ -6,7 +6,9 @@
 #include "app/MainDBContext.h"
 #include "video/LnfsServer.h"
 #include "video/MediaStandIns.h"
+#include "video/QtAvMediaPlayer.h"
 #include "video/VideoCacheWriter.h"
+#include "video/VideoSurfaceRelay.h"
 #include "video/VlcMediaPlayer.h"
 
 #include "VideoTestHost.h"
@@ -17,6 +19,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QVideoSurfaceFormat>
+#include <atomic>
 
 namespace {
 
@@ -47,6 +50,30 @@ public:
         return QAbstractVideoSurface::start(f);
     }
     bool present(const QVideoFrame&) override { return true; }
+};
+
+// Counts the warnings of Qt's GStreamer sink that it gave up starting its
+// surface; passes every message on.
+class SurfaceStartWatch
+{
+public:
+    SurfaceStartWatch()
+    {
+        s_failures = 0;
+        s_previous = qInstallMessageHandler(&SurfaceStartWatch::handle);
+    }
+    ~SurfaceStartWatch() { qInstallMessageHandler(s_previous); }
+    int failures() const { return s_failures; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (text.contains(QLatin1String("Failed to start video surface")))
+            ++s_failures;
+        s_previous(type, context, text);
+    }
+    static inline std::atomic<int> s_failures { 0 };
+    static inline QtMessageHandler s_previous = nullptr;
 };
 
 } // namespace
@@ -140,6 +167,56 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(player, "stop"));
         QVERIFY(stopped.wait(5000) || stopped.count() > 0);
         QCOMPARE(player->property("playbackState").toInt(), 0);
+    }
+
+    // Qt's GStreamer sink waits one second for the thread of its surface to
+    // start it, then gives up for good: with a surface of the GUI thread a
+    // busy GUI thread froze playback at 0. The engine's surface answers from
+    // its own thread.
+    void qtavStartsWhileTheGuiThreadIsBusy()
+    {
+        SurfaceStartWatch watch;
+        QScopedPointer<QQuickWindow> wnd(
+            load(QStringLiteral("import QtQuick 2.12\n"
+                                "import QtQuick.Window 2.12\n"
+                                "import QtAV 1.7\n"
+                                "Window {\n"
+                                "width: 320; height: 240; visible: true; color: \"black\"\n"
+                                "property alias player: player\n"
+                                "MediaPlayer { id: player; autoPlay: true; source: \"%1\" }\n"
+                                "VideoOutput2 { anchors.fill: parent; source: player }\n"
+                                "}\n")
+                     .arg(m_host.lnpb(QStringLiteral("/ruda_data/clip.mp4")))
+                     .toUtf8()));
+        QVERIFY(wnd);
+        auto* player = qobject_cast<QtAvMediaPlayer*>(wnd->property("player").value<QObject*>());
+        QVERIFY(player);
+        // The GUI thread handles no event until the stream has started (or long after).
+        QElapsedTimer busy;
+        busy.start();
+        while (!player->surfaceRelay()->isStreaming() && busy.elapsed() < 30000)
+            QThread::msleep(20);
+        QVERIFY(player->surfaceRelay()->isStreaming());
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 1000, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(player->surfaceRelay()->framesDelivered() > 0, 10000);
+        QCOMPARE(watch.failures(), 0);
+    }
+
+    // The player screen decides on "stopped" by the status of that moment: a
+    // media that fails must be reported stopped once it is known invalid, even
+    // when the engine stopped before the error came in.
+    void qtavSaysStoppedWhenTheMediaIsKnownInvalid()
+    {
+        QtAvMediaPlayer player;
+        player.classBegin();
+        player.componentComplete();
+        QList<int> statuses;
+        connect(&player, &QtAvMediaPlayer::stopped, this, [&] { statuses << int(player.status()); });
+        player.setSource(QUrl(m_host.lnpb(QStringLiteral("/ruda_data/missing.mp4"))));
+        player.play();
+        player.play(); // the second may fail at once: the front ends call play() after autoPlay did
+        QTRY_VERIFY_WITH_TIMEOUT(statuses.contains(int(QtAvMediaPlayer::InvalidMedia)), 20000);
+        QVERIFY(player.error() != QtAvMediaPlayer::NoError);
     }
 
     void qtavRefusesFilesOutsideTheCache()

@@ -80,6 +80,12 @@ private slots:
         QVERIFY2(m_sandbox.start(), qPrintable(m_sandbox.errorString()));
     }
     void init() { QVERIFY(m_sandbox.setMd5Mode(QStringLiteral("normal"))); }
+    void cleanup()
+    {
+        // The host's request log (ranges, connections) explains a failure.
+        if (QTest::currentTestFailed())
+            qInfo().noquote() << "sandbox log:\n" << QString::fromUtf8(m_sandbox.output()).right(20000);
+    }
 
     void cachedBytesEqualTheHostsAtEveryOffset_data()
     {

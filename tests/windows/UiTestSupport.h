@@ -10,9 +10,35 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 #include "LNTools/LNQuickWindow.h"
+#include "app/AppGlobal.h"
+#include "app/AppStartup.h"
+#include "app/MainDBContext.h"
+#include "app/QmlTypes.h"
 
 namespace UiTest {
+
+// The program's state after start-up, on fresh settings beside the test: database,
+// global object, QML types and (when asked) the program's fonts for the screenshots.
+inline bool startWithFreshSettings(bool programFonts, QString* error)
+{
+    QFile::remove(MainDBContext::databasePath());
+    MainDBContext::closeDatabase();
+    if (!MainDBContext::openDatabase(error))
+        return false;
+    if (AppGlobal::instance()->init() != 0) {
+        *error = QStringLiteral("the global object did not initialise");
+        return false;
+    }
+    registerQmlTypes();
+    if (programFonts) {
+        AppStartup::installFontSubstitutions();
+        QGuiApplication::setFont(AppStartup::applicationFont());
+    }
+    return true;
+}
 
 template <typename W> W* findWindow()
 {
@@ -113,6 +139,9 @@ public:
     }
     bool answered() const { return m_answered; }
     QString text() const { return m_text; }
+    QString okText() const { return m_okText; }
+    // Runs once the dialog is up, before the click (the nested loop of a blocking box is running).
+    std::function<void(QQuickWindow*)> beforeClick;
 
 private:
     void poll()
@@ -122,7 +151,10 @@ private:
                 continue;
             auto* dlg = static_cast<QQuickWindow*>(w);
             m_text = dlg->property("info").toString();
+            m_okText = dlg->property("okText").toString();
             m_timer.stop();
+            if (beforeClick)
+                beforeClick(dlg);
             m_answered = click(dlg, m_button);
             return;
         }
@@ -131,6 +163,7 @@ private:
     QTimer m_timer;
     QString m_button;
     QString m_text;
+    QString m_okText;
     bool m_answered = false;
 };
 

@@ -1,6 +1,8 @@
 // The splash window against the sandbox: version check, update offer,
 // package download and the hand-over to the login window.
 #include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -59,15 +61,8 @@ private slots:
     void initTestCase()
     {
         appDir = QCoreApplication::applicationDirPath();
-        QFile::remove(MainDBContext::databasePath());
-        MainDBContext::closeDatabase();
         QString error;
-        QVERIFY2(MainDBContext::openDatabase(&error), qPrintable(error));
-        QCOMPARE(AppGlobal::instance()->init(), 0);
-        registerQmlTypes();
-        // the program's fonts, so the screenshots look like the program
-        AppStartup::installFontSubstitutions();
-        QGuiApplication::setFont(AppStartup::applicationFont());
+        QVERIFY2(startWithFreshSettings(true, &error), qPrintable(error));
         QVERIFY2(sandbox.start(), qPrintable(sandbox.errorString()));
         WebApiBase::setBaseUrlForTests(sandbox.apiBaseUrl());
     }
@@ -177,14 +172,25 @@ private slots:
     // Last: the updater start ends the event loops of this process for good.
     void successfulDownloadWritesThePackageAndStartsTheUpdater()
     {
-        // a stand-in updater beside the test: it leaves a mark when started
+        // a stand-in updater beside the program (the test): it leaves a mark when started
         const QString marker = appDir + QStringLiteral("/updater-started");
         QFile::remove(marker);
-        QFile updater(QStringLiteral("./updata.exe"));
-        QVERIFY(updater.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        updater.write(QByteArray("#!/bin/sh\ntouch '") + marker.toUtf8() + "'\n");
-        updater.close();
-        updater.setPermissions(updater.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+        const auto writeUpdater = [](const QString& path, const QString& mark) {
+            QFile updater(path);
+            QVERIFY(updater.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            updater.write(QByteArray("#!/bin/sh\ntouch '") + mark.toUtf8() + "'\n");
+            updater.close();
+            updater.setPermissions(updater.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+        };
+        QCOMPARE(WndSplash::updaterPath(), appDir + QStringLiteral("/updata.exe"));
+        writeUpdater(WndSplash::updaterPath(), marker);
+        // one in a working directory elsewhere must never run
+        QTemporaryDir elsewhere;
+        const QString decoyMark = elsewhere.filePath(QStringLiteral("decoy-started"));
+        writeUpdater(elsewhere.filePath(QStringLiteral("updata.exe")), decoyMark);
+        const QString oldCwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        auto restoreCwd = qScopeGuard([&] { QDir::setCurrent(oldCwd); });
 
         QVERIFY(sandbox.setUpdateMode(QStringLiteral("optional")));
         WndSplash* splash = openSplash();
@@ -208,6 +214,7 @@ private slots:
         QCOMPARE(splash->writed(), package.body.size());
         QCOMPARE(splash->updateTotal(), package.body.size());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 20000);
+        QVERIFY(!QFile::exists(decoyMark));
     }
 };
 

@@ -19,12 +19,8 @@ class TstSplashOffline : public QObject
 private slots:
     void initTestCase()
     {
-        QFile::remove(MainDBContext::databasePath());
-        MainDBContext::closeDatabase();
         QString error;
-        QVERIFY2(MainDBContext::openDatabase(&error), qPrintable(error));
-        QCOMPARE(AppGlobal::instance()->init(), 0);
-        registerQmlTypes();
+        QVERIFY2(UiTest::startWithFreshSettings(false, &error), qPrintable(error));
     }
 
     void hostNotFoundTellsTheUserAndEnds()

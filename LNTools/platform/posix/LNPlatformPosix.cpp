@@ -85,19 +85,30 @@ int messageBox(const std::string& title, const std::string& text, int buttons, i
 
 namespace {
 
-    // Close-on-exec: an updater or a restarted copy started by us must not inherit the lock.
-    int openLockFile(const std::string& name)
+    // "<runtime folder>/<name><suffix>", the folder of the instance lock.
+    QString runtimeFile(const std::string& name, const char* suffix)
     {
         QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (dir.isEmpty() || !QDir().mkpath(dir))
             dir = QStringLiteral("/tmp");
         QString fileName = QString::fromStdString(name);
         fileName.replace(QLatin1Char('/'), QLatin1Char('_'));
-        const QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + fileName + QLatin1String(".lock"));
+        return dir + QLatin1Char('/') + fileName + QLatin1String(suffix);
+    }
+
+    // Close-on-exec: an updater or a restarted copy started by us must not inherit the lock.
+    int openLockFile(const std::string& name)
+    {
+        const QByteArray path = QFile::encodeName(runtimeFile(name, ".lock"));
         return ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     }
 
 } // namespace
+
+std::string instanceChannelName(const std::string& name)
+{
+    return runtimeFile(name, ".sock").toStdString();
+}
 
 bool acquireInstanceLock(const std::string& name)
 {
@@ -537,6 +548,19 @@ std::string firstAdapterAddress(int* error)
     if (error)
         *error = 232; // ERROR_NO_DATA: no adapter with a hardware address
     return std::string();
+}
+
+// ---- sockets ---------------------------------------------------------------
+
+void setExclusiveListenOptions(std::uintptr_t socket)
+{
+    const int fd = static_cast<int>(socket);
+    int yes = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+#ifdef SO_REUSEPORT
+    int no = 0;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEPORT, &no, sizeof no);
+#endif
 }
 
 // ---- network ---------------------------------------------------------------

@@ -115,6 +115,14 @@ bool acquireInstanceLock(const std::string& name)
     return ::GetLastError() != ERROR_ALREADY_EXISTS;
 }
 
+// QLocalServer makes "\\.\pipe\<name>" of it; the session id keeps users apart.
+std::string instanceChannelName(const std::string& name)
+{
+    DWORD session = 0;
+    ::ProcessIdToSessionId(::GetCurrentProcessId(), &session);
+    return name + "_show_" + std::to_string(session);
+}
+
 // The handle acquireInstanceLock() kept holds the mutex open past the first instance.
 void takeOverInstanceLock(const std::string&) { }
 
@@ -441,6 +449,15 @@ std::string firstAdapterAddress(int* error)
     if (error)
         *error = 0;
     return formatHardwareAddress(adapter->Address, adapter->AddressLength);
+}
+
+// ---- sockets ---------------------------------------------------------------
+
+void setExclusiveListenOptions(std::uintptr_t socket)
+{
+    BOOL yes = TRUE;
+    ::setsockopt(static_cast<SOCKET>(socket), SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&yes),
+        sizeof yes);
 }
 
 // ---- network ---------------------------------------------------------------

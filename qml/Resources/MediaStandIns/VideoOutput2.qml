@@ -2,7 +2,7 @@ import QtQuick 2.12
 import QtMultimedia 5.15
 
 // QtAV's VideoOutput2 where QtAV is not installed: Qt Multimedia's VideoOutput
-// draws the stand-in MediaPlayer (its "mediaObject"). fillMode takes the same
+// draws what the stand-in MediaPlayer hands to its "videoSurface". fillMode takes the same
 // numbers (Stretch 0, PreserveAspectFit 1, PreserveAspectCrop 2).
 VideoOutput {
     fillMode: VideoOutput.PreserveAspectFit

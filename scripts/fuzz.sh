@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of tests/fuzz under libFuzzer with AddressSanitizer
+# and UndefinedBehaviorSanitizer, each for [seconds] (default 60), seeded from
+# the fixtures in tests/data and tests/fuzz/seeds/<target>:
+#
+#   bash scripts/fuzz.sh [seconds] [target...]     (targets: envelope lnjson
+#       cacheheader lnfsrequest timedlines multipart; default all)
+#
+# Builds build-fuzz/ with clang (Debian's clang is installed when missing).
+# Prints per target the executions run and the crashes found; an input that
+# crashes is kept in build-fuzz/fuzz/crashes/<target>/ (add it to
+# tests/fuzz/seeds/<target>/ with the fix, so the ordinary tests replay it).
+# Exits non-zero when any target crashed or reported.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+seconds="${1:-60}"
+[ $# -gt 0 ] && shift
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(envelope lnjson cacheheader lnfsrequest timedlines multipart)
+
+bash "$root/scripts/setup.sh"
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz: installing clang"
+  sudo_cmd=""
+  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  $sudo_cmd env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  $sudo_cmd env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends clang
+fi
+
+build="$root/build-fuzz"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DXW_FUZZ=ON -DXW_SANITIZE=address,undefined >/dev/null
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
+
+export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export QT_QPA_PLATFORM=offscreen
+failed=0
+summary=()
+cd "$build/fuzz"
+for t in "${targets[@]}"; do
+  corpus="corpus/$t"
+  crashes="crashes/$t"
+  mkdir -p "$corpus" "$crashes"
+  mapfile -t seeds < "$t.seeds"
+  log="$t.log"
+  set +e
+  "./fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=20 -rss_limit_mb=4096 \
+    -max_len=65536 -artifact_prefix="$crashes/" "$corpus" "${seeds[@]}" > "$log" 2>&1
+  rc=$?
+  set -e
+  runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)"
+  found="$(find "$crashes" -type f | wc -l)"
+  reports="$(grep -c -E '^(==[0-9]+==ERROR|SUMMARY: (Address|UndefinedBehavior|Leak)Sanitizer)|runtime error:' "$log" || true)"
+  line="fuzz_$t: ${runs:-0} executions in ${seconds}s, $found crash inputs, $reports sanitizer reports (exit $rc)"
+  echo "$line"
+  summary+=("$line")
+  if [ "$rc" -ne 0 ] || [ "$found" -ne 0 ] || [ "$reports" -ne 0 ]; then
+    failed=1
+    tail -n 40 "$log"
+  fi
+done
+echo
+printf '%s\n' "${summary[@]}"
+exit "$failed"

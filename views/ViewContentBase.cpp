@@ -1,0 +1,5 @@
+#include "views/ViewContentBase.h"
+
+ViewContentBase::ViewContentBase(QObject* parent)
+    : ViewBase(parent)
+{ }
