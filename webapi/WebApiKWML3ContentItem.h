@@ -1,7 +1,6 @@
 #pragma once
 
 #include "LNTools/LNProperty.h"
-#include "webapi/WebApiChildList.h"
 #include "webapi/WebApiKWFZItem2.h"
 
 #include <QList>
@@ -21,23 +20,10 @@ class WebApiKWML3ContentItem : public QObject
     LN_PROPERTY(QString, video, setVideo) // stroke explanation video URL
     LN_PROPERTY(QString, img, setImg) // picture URL
     LN_PROPERTY(QStringList, bh_aside, setBh_aside)
-    Q_PROPERTY(QList<WebApiKWFZItem2*> fzjj READ fzjj WRITE setFzjj NOTIFY fzjjChanged)
+    LN_CHILD_LIST_PROPERTY(WebApiKWFZItem2, fzjj, setFzjj)
     LN_PROPERTY(QStringList, fzlx, setFzlx) // characters to practise
 public:
     Q_INVOKABLE explicit WebApiKWML3ContentItem(QObject* parent = nullptr)
         : QObject(parent)
     { }
-
-    QList<WebApiKWFZItem2*> fzjj() const { return m_lstFzjj; }
-    void setFzjj(const QList<WebApiKWFZItem2*>& value)
-    {
-        if (WebApiChildList::replace(this, m_lstFzjj, value))
-            emit fzjjChanged();
-    }
-
-signals:
-    void fzjjChanged();
-
-private:
-    QList<WebApiKWFZItem2*> m_lstFzjj;
 };

@@ -14,10 +14,9 @@ class KWZTJGItem : public QObject
     Q_OBJECT
     LN_PROPERTY(QString, id, setId)
     LN_PROPERTY(QString, type, setType)
-    LN_PROPERTY(QList<KWZTJGSZItem*>, jgsz, setJgsz)
+    LN_CHILD_LIST_PROPERTY(KWZTJGSZItem, jgsz, setJgsz)
 public:
     Q_INVOKABLE explicit KWZTJGItem(QObject* parent = nullptr)
         : QObject(parent)
     { }
-    ~KWZTJGItem() override { qDeleteAll(m_jgsz); }
 };
