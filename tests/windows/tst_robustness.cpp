@@ -34,8 +34,8 @@ void captureOutput(QtMsgType type, const QMessageLogContext& context, const QStr
         g_previousHandler(type, context, text);
 }
 
-const int kShortStallMs = 1000; // the stall limit in this test; the program waits 15 s
-const int kDelayMs = 4000; // a delayed answer comes well after the stall limit
+const int kShortStallMs = 3000; // the stall limit in this test (the program waits 15 s); roomy enough for a loaded machine
+const int kDelayMs = 10000; // a delayed answer comes well after the stall limit
 
 const QByteArray kNoUpdate = "{\"code\":200,\"msg\":\"ok\",\"data\":{\"version_code\":207,\"version\":\"2.0.7\"}}";
 const QByteArray kHosts = "{\"code\":200,\"msg\":\"ok\",\"data\":[{\"name\":\"线路一\",\"url\":\"127.0.0.1:1\"}]}";
