@@ -3,8 +3,8 @@
 #include "LNTools/ILNJsonObject.h"
 #include "LNTools/LNHttpRequest.h"
 #include "LNTools/LNLogCategories.h"
+#include "LNTools/LNLogger.h"
 #include "LNTools/platform/LNPlatform.h"
-#include "app/AppGlobal.h"
 
 #include <QAtomicPointer>
 #include <QCoreApplication>
@@ -81,7 +81,7 @@ LNHttpRequest* LNHttpClient::post(
 {
     if (url.isEmpty())
         return nullptr;
-    AppGlobal::instance()->log(url, AppGlobal::LogInfo, false, false);
+    qCDebug(lcApp).noquote() << LNLogger::formatLine(url, LNLogger::Info);
 
     LNHttpRequest* request = newRequest(url, owner, callback);
     QNetworkRequest& req = request->request();

@@ -3,7 +3,7 @@
 #include "LNTools/LNHttpRequest.h"
 #include "LNTools/LNLogCategories.h"
 #include "LNTools/LNNetworkError.h"
-#include "app/AppGlobal.h"
+#include "LNTools/LNNetworkHub.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -60,7 +60,7 @@ void LNJsonResult::deserialize(QNetworkReply* reply)
         m_strMsg = QString::fromUtf8(kMsgCanceled);
     } else {
         if (error == QNetworkReply::HostNotFoundError)
-            emit AppGlobal::instance()->networkInvalid();
+            emit LNNetworkHub::instance()->networkInvalid();
         qCInfo(lcJson) << "transport error" << int(error) << reply->errorString() << reply->url().path();
         m_nCode = CodeFailed;
         // What happened in words, Qt's number in brackets for support.
@@ -104,7 +104,7 @@ void LNJsonResult::deserialize(const QByteArray& json)
     if (code > CodeNoCode) {
         m_strMsg = envelope.value(QLatin1String("msg")).toString();
         if (code == CodeTokenInvalid) {
-            emit AppGlobal::instance()->tokenInvalid();
+            emit LNNetworkHub::instance()->tokenInvalid();
             return;
         }
         const QJsonValue time = envelope.value(QLatin1String("time"));

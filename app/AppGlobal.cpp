@@ -4,12 +4,12 @@
 #include "LNTools/LNJsonResult.h"
 #include "LNTools/LNLogCategories.h"
 #include "LNTools/LNLogger.h"
+#include "LNTools/LNNetworkHub.h"
+#include "LNTools/LNQuickWindow.h"
 #include "LNTools/LNRequestRegistry.h"
 #include "LNTools/LNTool.h"
+#include "app/AppMessageDialog.h"
 #include "app/MainDBContext.h"
-#include "webapi/SchoolNetworkListResult.h"
-#include "webapi/WebApiSchool.h"
-#include "windows/WndMsgDialog.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -17,7 +17,6 @@
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QNetworkReply>
 #include <QPointer>
 
 namespace {
@@ -45,6 +44,10 @@ AppGlobal::AppGlobal(QObject* parent)
 {
     if (QCoreApplication::instance())
         m_strUserDataPath = userDataPathBesideExecutable();
+    // The result layer's signals become this object's, at once and on the emitting thread.
+    LNNetworkHub* hub = LNNetworkHub::instance();
+    connect(hub, &LNNetworkHub::tokenInvalid, this, &AppGlobal::tokenInvalid, Qt::DirectConnection);
+    connect(hub, &LNNetworkHub::networkInvalid, this, &AppGlobal::networkInvalid, Qt::DirectConnection);
 }
 
 AppGlobal* AppGlobal::instance()
@@ -240,29 +243,37 @@ void AppGlobal::removeRequest(const QString& key, int repcode, bool canceled)
 
 // ---- video hosts ------------------------------------------------------------
 
-void AppGlobal::loadNetworkHost()
+namespace {
+AppGlobal::NetworkHostLoader& networkHostLoader()
 {
-    // The service lives as long as its request and goes with it.
-    auto* service = new WebApiSchool(this, nullptr);
-    LNHttpRequest* request = service->getNetworkList(QStringLiteral("2"), [this](QObject*, QNetworkReply* reply) {
-        const SchoolNetworkListResult result(reply);
-        applyNetworkHostList(result);
-    });
-    if (!request) {
-        delete service;
-        return;
-    }
-    service->setParent(request);
+    static AppGlobal::NetworkHostLoader s_loader = nullptr;
+    return s_loader;
+}
+} // namespace
+
+bool AppGlobal::setNetworkHostLoader(NetworkHostLoader loader)
+{
+    networkHostLoader() = loader;
+    return true;
 }
 
-void AppGlobal::applyNetworkHostList(const SchoolNetworkListResult& result)
+void AppGlobal::loadNetworkHost()
 {
-    if (result.code() != 200) {
-        emit networkHostsChanged(result.code(), result.msg());
+    if (NetworkHostLoader loader = networkHostLoader())
+        loader(this);
+    else
+        qCWarning(lcApp) << "no host-list loader: the web-API layer is not part of this program";
+}
+
+void AppGlobal::applyNetworkHosts(
+    int code, const QString& msg, bool listIsArray, const QList<NetworkHostRecord>& records)
+{
+    if (code != 200) {
+        emit networkHostsChanged(code, msg);
         return;
     }
     // A list that is no list is a broken reply, not an empty success.
-    if (!result.data().isArray()) {
+    if (!listIsArray) {
         qCWarning(lcApp) << "host list: \"data\" is not an array";
         emit networkHostsChanged(LNJsonResult::CodeFailed, QStringLiteral("服务器返回的线路列表无法读取，请稍后再试。"));
         return;
@@ -275,7 +286,7 @@ void AppGlobal::applyNetworkHostList(const SchoolNetworkListResult& result)
 
     const QString savedHost = m_pConfig->getValue(QStringLiteral("VideoHost"), QString()).toString();
     bool anyChecked = false;
-    for (const SchoolNetworkListResult::Record& record : result.items()) {
+    for (const NetworkHostRecord& record : records) {
         // A host without an address cannot serve anything; never select or save it.
         if (record.url.trimmed().isEmpty())
             continue;
@@ -292,7 +303,7 @@ void AppGlobal::applyNetworkHostList(const SchoolNetworkListResult& result)
         first->setChecked(true);
         m_pConfig->setValue(QStringLiteral("VideoHost"), first->url());
     }
-    emit networkHostsChanged(result.code(), result.msg());
+    emit networkHostsChanged(code, msg);
 }
 
 NetworkHostItem* AppGlobal::currentNetworkHost() const
@@ -326,9 +337,9 @@ QString AppGlobal::getCurrentNetworkHostHost() const
 namespace {
 const char* const kMsgDialogUrl = "qrc:/Windows/WndMsgDialog.qml";
 
-WndMsgDialog* openMsgDialog(LNQuickWindow* owner, const QString& msg, int type, int btnType)
+AppMessageDialog* openMsgDialog(LNQuickWindow* owner, const QString& msg, int type, int btnType)
 {
-    auto* dlg = qobject_cast<WndMsgDialog*>(
+    auto* dlg = dynamic_cast<AppMessageDialog*>(
         LNQuickWindow::createWindow(QUrl(QString::fromLatin1(kMsgDialogUrl)), owner, true));
     if (!dlg) {
         qCWarning(lcWindow) << "message dialog did not open:" << msg;
@@ -342,17 +353,18 @@ WndMsgDialog* openMsgDialog(LNQuickWindow* owner, const QString& msg, int type, 
 
 // Runs a local event loop until the dialog's native window is gone; returns
 // its result then (DLG_CANCEL if it vanished without telling).
-int waitForDialog(WndMsgDialog* dlg)
+int waitForDialog(AppMessageDialog* dlg)
 {
-    QPointer<WndMsgDialog> guard(dlg);
+    auto* window = dynamic_cast<LNQuickWindow*>(dlg);
+    QPointer<LNQuickWindow> guard(window);
     int result = AppGlobal::DLG_CANCEL;
     QEventLoop loop;
-    QObject::connect(dlg, &LNQuickWindow::windowDestroy, &loop, [&]() {
+    QObject::connect(window, &LNQuickWindow::windowDestroy, &loop, [&]() {
         if (guard)
-            result = guard->dlgResult();
+            result = dlg->dlgResult();
         loop.quit();
     });
-    QObject::connect(dlg, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec();
     return result;
 }
@@ -360,14 +372,14 @@ int waitForDialog(WndMsgDialog* dlg)
 
 void AppGlobal::messageBox(LNQuickWindow* owner, const QString& msg, int type, bool block)
 {
-    WndMsgDialog* dlg = openMsgDialog(owner, msg, type, 1);
+    AppMessageDialog* dlg = openMsgDialog(owner, msg, type, 1);
     if (dlg && block)
         waitForDialog(dlg);
 }
 
 int AppGlobal::confirmBox(LNQuickWindow* owner, const QString& msg, int type, bool block)
 {
-    WndMsgDialog* dlg = openMsgDialog(owner, msg, type, 2);
+    AppMessageDialog* dlg = openMsgDialog(owner, msg, type, 2);
     if (!dlg || !block)
         return DLG_CANCEL;
     return waitForDialog(dlg);
@@ -376,7 +388,7 @@ int AppGlobal::confirmBox(LNQuickWindow* owner, const QString& msg, int type, bo
 int AppGlobal::choiceBox(
     LNQuickWindow* owner, const QString& msg, const QString& okText, const QString& cancelText, int type)
 {
-    WndMsgDialog* dlg = openMsgDialog(owner, msg, type, 2);
+    AppMessageDialog* dlg = openMsgDialog(owner, msg, type, 2);
     if (!dlg)
         return DLG_CANCEL;
     dlg->setOkText(okText);

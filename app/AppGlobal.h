@@ -2,6 +2,7 @@
 // The one process-wide object shared by QML (singleton LNGlobal) and the native
 // classes: name and version, folders, the signed-in user, the video hosts, the
 // video cache folder, diagnostic switches and a few services for QML.
+#include <QJsonValue>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -14,7 +15,6 @@ class LNHttpRequest;
 class LNRequestRegistry;
 class LNQuickWindow;
 class MainDBContext;
-class SchoolNetworkListResult;
 
 class AppGlobal : public QObject
 {
@@ -97,9 +97,27 @@ public:
 
     // The first checked host, or null.
     NetworkHostItem* currentNetworkHost() const;
-    // The continuation of loadNetworkHost(): replaces the host list and checks
-    // the saved "VideoHost", else the first host.
-    void applyNetworkHostList(const SchoolNetworkListResult& result);
+    // One host of the server's list: display name and host (with optional port, no scheme).
+    struct NetworkHostRecord
+    {
+        QString name;
+        QString url;
+    };
+    // The continuation of loadNetworkHost(), for a host-list result (code(), msg(),
+    // data() and items() of records with name and url): replaces the host list and
+    // checks the saved "VideoHost", else the first host.
+    template <class HostListResult> void applyNetworkHostList(const HostListResult& result)
+    {
+        QList<NetworkHostRecord> records;
+        for (const auto& item : result.items())
+            records.append({ item.name, item.url });
+        applyNetworkHosts(result.code(), result.msg(), result.data().isArray(), records);
+    }
+    void applyNetworkHosts(int code, const QString& msg, bool listIsArray, const QList<NetworkHostRecord>& records);
+    // Asks the server for the host list and hands the reply to applyNetworkHostList().
+    // The web-API layer provides it (the application object sits below that layer).
+    using NetworkHostLoader = void (*)(AppGlobal* app);
+    static bool setNetworkHostLoader(NetworkHostLoader loader);
     // Registers an outstanding request under `key`, replacing an earlier one.
     void addRequest(const QString& key, LNHttpRequest* request);
 

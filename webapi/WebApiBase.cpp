@@ -5,6 +5,7 @@
 #include "LNTools/LNLogCategories.h"
 #include "app/AppGlobal.h"
 #include "app/UserInfo.h"
+#include "webapi/WebApiSchool.h"
 
 const char* const WebApiBase::kPrefixPcV1 = "pc/v1/";
 const char* const WebApiBase::kPrefixPcV2 = "pc/v2/";
@@ -21,6 +22,10 @@ WebApiBase::WebApiBase(QObject* parent)
 { }
 
 namespace {
+// The application object loads its video hosts through this layer: any program
+// that links the layer's base gets the loader.
+[[maybe_unused]] const bool s_bHostLoaderSet = AppGlobal::setNetworkHostLoader(&WebApiSchool::loadNetworkHosts);
+
 // Set only by tests (setBaseUrlForTests); empty in the program.
 QString& testBaseUrl()
 {

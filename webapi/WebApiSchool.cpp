@@ -1,5 +1,7 @@
 #include "webapi/WebApiSchool.h"
 
+#include "app/AppGlobal.h"
+#include "webapi/SchoolNetworkListResult.h"
 #include "webapi/WebApiForm.h"
 
 WebApiSchool::WebApiSchool(QObject* owner, QObject* parent)
@@ -15,6 +17,20 @@ WebApiSchool::WebApiSchool(QObject* owner, QObject* parent)
 WebApiSchool::WebApiSchool(QObject* parent)
     : WebApiSchool(nullptr, parent)
 { }
+
+void WebApiSchool::loadNetworkHosts(AppGlobal* app)
+{
+    auto* service = new WebApiSchool(app, nullptr);
+    LNHttpRequest* request = service->getNetworkList(QStringLiteral("2"), [app](QObject*, QNetworkReply* reply) {
+        const SchoolNetworkListResult result(reply);
+        app->applyNetworkHostList(result);
+    });
+    if (!request) {
+        delete service;
+        return;
+    }
+    service->setParent(request);
+}
 
 LNHttpRequest* WebApiSchool::getNetworkList(const QString& platform, const LNHttpCallback& callback)
 {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class AppGlobal;
+
 // Client-level calls: update check, video hosts, feedback, log report, school version,
 // pencil material flag.
 class WebApiSchool : public WebApiBase
@@ -12,6 +14,10 @@ class WebApiSchool : public WebApiBase
 public:
     WebApiSchool(QObject* owner, QObject* parent);
     explicit WebApiSchool(QObject* parent = nullptr);
+
+    // The application object's host-list loader: getNetworkList("2") through a service
+    // that lives as long as its request, the reply handed to applyNetworkHostList().
+    static void loadNetworkHosts(AppGlobal* app);
 
     // Read with SchoolNetworkListResult.
     LNHttpRequest* getNetworkList(const QString& platform, const LNHttpCallback& callback);

@@ -9,22 +9,21 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "LNTools/LNHttpClient.h"
 #include "LNTools/LNHttpRequest.h"
+#include "LNTools/LNJson.h"
 #include "LNTools/LNJsonResult.h"
 #include "LNTools/LNLogCategories.h"
 #include "app/AppGlobal.h"
-#include "app/AppStartup.h"
 #include "app/MainDBContext.h"
-#include "webapi/WebApiMaterials.h"
-#include "webapi/WebApiSchool.h"
-#include "webapi/WebApiUser.h"
-#include "LNTools/LNHttpClient.h"
-#include "LNTools/LNJson.h"
 #include "webapi/WebApiKWFZResult.h"
 #include "webapi/WebApiKWML2Result.h"
 #include "webapi/WebApiKWMLResult.h"
+#include "webapi/WebApiMaterials.h"
 #include "webapi/WebApiMingtie.h"
 #include "webapi/WebApiMingtieZTListResult.h"
+#include "webapi/WebApiSchool.h"
+#include "webapi/WebApiUser.h"
 #include "webapi/WebApiYingbiBihua.h"
 #include "webapi/WebApiYingbiBushouListResult.h"
 #include "webapi/WebApiYingbiPianpang.h"
@@ -58,6 +57,13 @@ std::function<bool()>& restartHandler()
     return handler;
 }
 
+// The program's own restart, given by the start-up code (which sits above the windows).
+std::function<bool()>& programRestart()
+{
+    static std::function<bool()> restart;
+    return restart;
+}
+
 void exitProgram(int code)
 {
     if (exitHandler())
@@ -74,7 +80,9 @@ QString& flashTemplatePath()
 
 bool restartProgram()
 {
-    return restartHandler() ? restartHandler()() : AppStartup::restartForNewLogin();
+    if (restartHandler())
+        return restartHandler()();
+    return programRestart() && programRestart()();
 }
 } // namespace
 
@@ -118,6 +126,11 @@ WndMain::~WndMain()
 void WndMain::setExitHandlerForTests(const std::function<void(int)>& handler)
 {
     exitHandler() = handler;
+}
+
+void WndMain::setProgramRestart(const std::function<bool()>& restart)
+{
+    programRestart() = restart;
 }
 
 void WndMain::setRestartHandlerForTests(const std::function<bool()>& handler)

@@ -114,8 +114,11 @@ public:
 
     WebApiMaterials* materialsApi() const { return m_pMaterialsApi; }
 
+    // How the program starts again after a 401 (the start-up code gives
+    // AppStartup::restartForNewLogin); false when it cannot.
+    static void setProgramRestart(const std::function<bool()>& restart);
     // How the window ends the program (QCoreApplication::exit) and starts it again
-    // (AppStartup::restartForNewLogin). In-process tests replace them so that the
+    // (the program restart above). In-process tests replace them so that the
     // test runner itself neither quits nor restarts; empty functions restore them.
     static void setExitHandlerForTests(const std::function<void(int)>& handler);
     static void setRestartHandlerForTests(const std::function<bool()>& handler);

@@ -1,9 +1,10 @@
 #pragma once
 #include "LNTools/LNQuickWindow.h"
+#include "app/AppMessageDialog.h"
 
 // The modal message and confirmation window opened by AppGlobal::messageBox
 // and AppGlobal::confirmBox.
-class WndMsgDialog : public LNQuickWindow
+class WndMsgDialog : public LNQuickWindow, public AppMessageDialog
 {
     Q_OBJECT
     Q_PROPERTY(QString info READ info WRITE setInfo NOTIFY infoChange)
@@ -17,19 +18,19 @@ class WndMsgDialog : public LNQuickWindow
 public:
     explicit WndMsgDialog(QWindow* parent = nullptr);
 
-    int dlgResult() const { return m_nDlgResult; }
+    int dlgResult() const override { return m_nDlgResult; }
     void setDlgResult(int result) { m_nDlgResult = result; }
     QString info() const { return m_strInfo; }
-    void setInfo(const QString& info);
+    void setInfo(const QString& info) override;
     int infoType() const { return m_nInfoType; }
-    void setInfoType(int type);
+    void setInfoType(int type) override;
     // 1: OK only; 2: OK and Cancel.
     int btnType() const { return m_nBtnType; }
-    void setBtnType(int type);
+    void setBtnType(int type) override;
     QString okText() const { return m_strOkText; }
-    void setOkText(const QString& text);
+    void setOkText(const QString& text) override;
     QString cancelText() const { return m_strCancelText; }
-    void setCancelText(const QString& text);
+    void setCancelText(const QString& text) override;
 
 signals:
     void infoChange();

@@ -9,7 +9,7 @@
 #include "LNTools/LNTool.h"
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
-#include "app/QmlTypes.h"
+#include "views/QmlTypes.h"
 
 class TestAppGlobal : public QObject
 {

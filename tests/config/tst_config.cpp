@@ -8,8 +8,8 @@
 #include <QSqlQuery>
 
 #include "LNTools/platform/LNPlatform.h"
-#include "app/AppStartup.h"
 #include "app/MainDBContext.h"
+#include "views/AppStartup.h"
 
 #include <unistd.h>
 

@@ -9,11 +9,11 @@
 
 #include "../windows/UiTestSupport.h"
 #include "app/AppGlobal.h"
-#include "app/AppStartup.h"
 #include "app/MainDBContext.h"
-#include "app/QmlTypes.h"
 #include "app/UserInfo.h"
 #include "tests/sandbox/SandboxProcess.h"
+#include "views/AppStartup.h"
+#include "views/QmlTypes.h"
 #include "webapi/WebApiBase.h"
 #include "windows/WndLogin.h"
 #include "windows/WndMain.h"

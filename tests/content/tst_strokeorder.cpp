@@ -13,12 +13,12 @@
 
 #include "LNTools/LNQuickWindow.h"
 #include "app/AppGlobal.h"
-#include "app/AppStartup.h"
 #include "app/MainDBContext.h"
-#include "app/QmlTypes.h"
 #include "tests/sandbox/SandboxProcess.h"
 #include "video/LnfsServer.h"
 #include "video/QYTFlashPlayer.h"
+#include "views/AppStartup.h"
+#include "views/QmlTypes.h"
 
 // What the view asks of the main window: the page text of a movie.
 class BishunPage : public QObject

@@ -7,7 +7,7 @@
 
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
-#include "app/QmlTypes.h"
+#include "views/QmlTypes.h"
 
 class Setup : public QObject
 {

@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 
 #include "app/AppGlobal.h"
-#include "app/AppStartup.h"
 #include "app/MainDBContext.h"
+#include "views/AppStartup.h"
 
 class TestStartup : public QObject
 {

@@ -6,8 +6,8 @@
 #include "LNTools/platform/LNPlatform.h"
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
-#include "app/QmlTypes.h"
 #include "video/QYTVideoPlayer.h"
+#include "views/QmlTypes.h"
 #include "windows/WndVideoCacheSetting.h"
 
 #include "VideoTestHost.h"

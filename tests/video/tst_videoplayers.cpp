@@ -5,10 +5,10 @@
 #include "LNTools/LNQuickWindow.h"
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
-#include "app/QmlTypes.h"
 #include "video/QYTVideoPlayer.h"
 #include "video/VideoCacheFormat.h"
 #include "video/VideoCacheWriter.h"
+#include "views/QmlTypes.h"
 
 #include "VideoTestHost.h"
 

@@ -6,10 +6,10 @@
 #include "LNTools/LNQuickWindow.h"
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
-#include "app/QmlTypes.h"
 #include "video/LnfsServer.h"
 #include "video/QYTVideoPlayer.h"
 #include "video/VideoCacheReader.h"
+#include "views/QmlTypes.h"
 
 #include "tests/sandbox/SandboxProcess.h"
 

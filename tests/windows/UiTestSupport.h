@@ -14,9 +14,9 @@
 
 #include "LNTools/LNQuickWindow.h"
 #include "app/AppGlobal.h"
-#include "app/AppStartup.h"
 #include "app/MainDBContext.h"
-#include "app/QmlTypes.h"
+#include "views/AppStartup.h"
+#include "views/QmlTypes.h"
 
 namespace UiTest {
 

@@ -4,8 +4,8 @@
 
 #include "UiTestSupport.h"
 #include "app/AppGlobal.h"
-#include "app/AppStartup.h"
-#include "app/QmlTypes.h"
+#include "views/AppStartup.h"
+#include "views/QmlTypes.h"
 #include "windows/WndMsgDialog.h"
 
 using namespace UiTest;

@@ -7,7 +7,7 @@
 #include "UiTestSupport.h"
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
-#include "app/QmlTypes.h"
+#include "views/QmlTypes.h"
 #include "windows/WndSplash.h"
 
 using namespace UiTest;

@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/AppStartup.h"
+#include "views/AppStartup.h"
 #include "webapi/WebApiBase.h"
 #include "windows/WndLogin.h"
 #include "windows/WndMain.h"

@@ -1,4 +1,4 @@
-#include "app/QmlTypes.h"
+#include "views/QmlTypes.h"
 
 #include "LNTools/LNFullScreenItemWrap.h"
 #include "LNTools/LNQuickWindow.h"

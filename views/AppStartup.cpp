@@ -1,4 +1,4 @@
-#include "app/AppStartup.h"
+#include "views/AppStartup.h"
 
 #include "LNTools/LNLogCategories.h"
 #include "LNTools/LNQuickWindow.h"
@@ -6,7 +6,8 @@
 #include "app/AppGlobal.h"
 #include "app/AppInstanceChannel.h"
 #include "app/MainDBContext.h"
-#include "app/QmlTypes.h"
+#include "views/QmlTypes.h"
+#include "windows/WndMain.h"
 
 #include <QApplication>
 #include <QFont>
@@ -259,6 +260,7 @@ bool AppStartup::initApplication(QApplication& app, QSettings& settings)
         return false;
     }
     registerQmlTypes();
+    WndMain::setProgramRestart(&AppStartup::restartForNewLogin);
 
     installFontSubstitutions();
     app.setFont(applicationFont());
