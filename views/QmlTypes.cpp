@@ -18,7 +18,7 @@
 #include "views/ViewXingkai.h"
 #include "views/ViewYingbishizi.h"
 #include "views/ViewZuoyeMgr.h"
-#include "webapi/WebApiMetaTypes.h"
+#include "webapi/base/WebApiMetaTypes.h"
 #include "windows/WndLogin.h"
 #include "windows/WndMain.h"
 #include "windows/WndMsgDialog.h"

@@ -6,12 +6,12 @@
 #include "LNTools/LNLogCategories.h"
 #include "LNTools/Toolset.h"
 #include "app/AppGlobal.h"
-#include "webapi/WebApiClass.h"
-#include "webapi/WebApiClassListResult.h"
-#include "webapi/WebApiClassMemberListResult.h"
-#include "webapi/WebApiCreateClassResult.h"
-#include "webapi/WebApiGradeListResult.h"
-#include "webapi/WebApiInternalClassListResult.h"
+#include "webapi/classes/WebApiClass.h"
+#include "webapi/classes/WebApiClassListResult.h"
+#include "webapi/classes/WebApiClassMemberListResult.h"
+#include "webapi/classes/WebApiCreateClassResult.h"
+#include "webapi/classes/WebApiGradeListResult.h"
+#include "webapi/classes/WebApiInternalClassListResult.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 #include "LNTools/LNProperty.h"
-#include "webapi/WebApiClassListResult.h"
+#include "webapi/classes/WebApiClassListResult.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 // Upgraded beginner course: its catalogue and one lesson's detail.
 #include "views/ViewContentBase.h"
-#include "webapi/WebApiNewChujiCategory.h"
-#include "webapi/WebApiNewChujiCategoryItemInfo.h"
+#include "webapi/courses/WebApiNewChujiCategory.h"
+#include "webapi/courses/WebApiNewChujiCategoryItemInfo.h"
 
 class WebApiCommon;
 

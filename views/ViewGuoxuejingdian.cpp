@@ -1,8 +1,8 @@
 #include "views/ViewGuoxuejingdian.h"
 
-#include "webapi/WebApiGuoxuejingdian.h"
-#include "webapi/WebApiGuoxuejingdianMLResult.h"
-#include "webapi/WebApiGuoxuejingdianZJResult.h"
+#include "webapi/guoxuejingdian/WebApiGuoxuejingdian.h"
+#include "webapi/guoxuejingdian/WebApiGuoxuejingdianMLResult.h"
+#include "webapi/guoxuejingdian/WebApiGuoxuejingdianZJResult.h"
 
 ViewGuoxuejingdian::ViewGuoxuejingdian(QObject* parent)
     : ViewContentBase(parent)

@@ -2,8 +2,8 @@
 // Recited classics: the catalogue of one classic and the sections of one
 // catalogue entry. A failed load keeps what was shown.
 #include "views/ViewContentBase.h"
-#include "webapi/WebApiGuoxuejingdianMLListItem.h"
-#include "webapi/WebApiGuoxuejingdianZJListItem.h"
+#include "webapi/guoxuejingdian/WebApiGuoxuejingdianMLListItem.h"
+#include "webapi/guoxuejingdian/WebApiGuoxuejingdianZJListItem.h"
 
 class WebApiGuoxuejingdian;
 

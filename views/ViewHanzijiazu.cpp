@@ -1,8 +1,8 @@
 #include "views/ViewHanzijiazu.h"
 
-#include "webapi/WebApiHanzijiazu.h"
-#include "webapi/WebApiHanzijiazuClassItemList.h"
-#include "webapi/WebApiHanzijiazuClassList.h"
+#include "webapi/hanzijiazu/WebApiHanzijiazu.h"
+#include "webapi/hanzijiazu/WebApiHanzijiazuClassItemList.h"
+#include "webapi/hanzijiazu/WebApiHanzijiazuClassList.h"
 
 namespace {
 const QString kPlatform = QStringLiteral("2");

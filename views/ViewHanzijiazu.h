@@ -2,8 +2,8 @@
 // Character families: the family classes and the characters of one family.
 // One controller serves the family list and the family pages pushed from it.
 #include "views/ViewContentBase.h"
-#include "webapi/WebApiHanzijiazuClass.h"
-#include "webapi/WebApiHanzijiazuClassItem.h"
+#include "webapi/hanzijiazu/WebApiHanzijiazuClass.h"
+#include "webapi/hanzijiazu/WebApiHanzijiazuClassItem.h"
 
 class WebApiHanzijiazu;
 

@@ -1,6 +1,6 @@
 #include "views/ViewKaishukuaixie.h"
 
-#include "webapi/WebApiCommon.h"
+#include "webapi/courses/WebApiCommon.h"
 
 namespace {
 const QString kPlatform = QStringLiteral("2");

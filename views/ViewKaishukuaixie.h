@@ -1,8 +1,8 @@
 #pragma once
 // Regular-script quick-writing course: its catalogue and one category's detail.
 #include "views/ViewContentBase.h"
-#include "webapi/WebApiKaishuCategory.h"
-#include "webapi/WebApiKaishuCategoryItemInfo.h"
+#include "webapi/courses/WebApiKaishuCategory.h"
+#include "webapi/courses/WebApiKaishuCategoryItemInfo.h"
 
 class WebApiCommon;
 

@@ -1,6 +1,6 @@
 #include "views/ViewQimeng.h"
 
-#include "webapi/WebApiCommon.h"
+#include "webapi/courses/WebApiCommon.h"
 
 ViewQimeng::ViewQimeng(QObject* parent)
     : ViewContentBase(parent)

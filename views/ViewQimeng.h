@@ -1,7 +1,7 @@
 #pragma once
 // Enlightenment course: its lessons, each one video.
 #include "views/ViewContentBase.h"
-#include "webapi/WebApiQimengCategoryItem.h"
+#include "webapi/courses/WebApiQimengCategoryItem.h"
 
 class WebApiCommon;
 

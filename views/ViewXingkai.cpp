@@ -1,6 +1,6 @@
 #include "views/ViewXingkai.h"
 
-#include "webapi/WebApiCommon.h"
+#include "webapi/courses/WebApiCommon.h"
 
 namespace {
 const QString kPlatform = QStringLiteral("2");

@@ -1,8 +1,8 @@
 #pragma once
 // Running-script course: its categories and one category's calligraphy video.
 #include "views/ViewContentBase.h"
-#include "webapi/WebApiXingkaiCategory.h"
-#include "webapi/WebApiXingkaiCategoryItem.h"
+#include "webapi/courses/WebApiXingkaiCategory.h"
+#include "webapi/courses/WebApiXingkaiCategoryItem.h"
 
 class WebApiCommon;
 

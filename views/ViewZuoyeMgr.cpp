@@ -1,15 +1,15 @@
 #include "views/ViewZuoyeMgr.h"
 #include "views/ViewContinuation.h"
 
+#include "LNTools/LNChildList.h"
 #include "LNTools/LNHttpRequest.h"
 #include "LNTools/LNJsonResult.h"
-#include "LNTools/LNChildList.h"
-#include "webapi/WebApiClass.h"
-#include "webapi/WebApiClassListResult.h"
-#include "webapi/WebApiHomeworkerCheckListResult.h"
-#include "webapi/WebApiHomeworkerListResult.h"
-#include "webapi/WebApiHomeworkerResult.h"
-#include "webapi/WebApiTeacher.h"
+#include "webapi/classes/WebApiClass.h"
+#include "webapi/classes/WebApiClassListResult.h"
+#include "webapi/classes/WebApiHomeworkerCheckListResult.h"
+#include "webapi/classes/WebApiHomeworkerListResult.h"
+#include "webapi/classes/WebApiHomeworkerResult.h"
+#include "webapi/classes/WebApiTeacher.h"
 
 #include <QDateTime>
 #include <QQmlEngine>

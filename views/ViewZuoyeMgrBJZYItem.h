@@ -1,7 +1,7 @@
 #pragma once
 #include "LNTools/LNProperty.h"
 #include "views/ViewZuoyeMgrDate.h"
-#include "webapi/WebApiHomeworkerListResult.h"
+#include "webapi/classes/WebApiHomeworkerListResult.h"
 
 #include <QObject>
 #include <QString>

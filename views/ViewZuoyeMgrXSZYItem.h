@@ -1,9 +1,9 @@
 #pragma once
+#include "LNTools/LNChildList.h"
 #include "LNTools/LNProperty.h"
 #include "views/ViewZuoyeMgrDate.h"
 #include "views/ViewZuoyeMgrXSZYFileItem.h"
-#include "LNTools/LNChildList.h"
-#include "webapi/WebApiHomeworkerCheckListResult.h"
+#include "webapi/classes/WebApiHomeworkerCheckListResult.h"
 
 #include <QList>
 #include <QObject>

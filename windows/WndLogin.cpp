@@ -5,9 +5,9 @@
 #include "LNTools/LNJsonResult.h"
 #include "LNTools/LNLogCategories.h"
 #include "app/AppGlobal.h"
-#include "webapi/UserLoginResult.h"
-#include "webapi/UserRegisterResult.h"
-#include "webapi/WebApiUser.h"
+#include "webapi/account/UserLoginResult.h"
+#include "webapi/account/UserRegisterResult.h"
+#include "webapi/account/WebApiUser.h"
 
 namespace {
 const char* const kMainUrl = "qrc:/Windows/WndMain.qml";

@@ -12,8 +12,8 @@
 #include "LNTools/LNTool.h"
 #include "LNTools/platform/LNPlatform.h"
 #include "app/AppGlobal.h"
-#include "webapi/WAPIUpdateCheckResult.h"
-#include "webapi/WebApiSchool.h"
+#include "webapi/school/WAPIUpdateCheckResult.h"
+#include "webapi/school/WebApiSchool.h"
 
 namespace {
 const char* const kLoginUrl = "qrc:/Windows/WndLogin.qml";

@@ -7,8 +7,8 @@
 #include "app/AppGlobal.h"
 #include "bench/support/BenchSummary.h"
 #include "tests/sandbox/SandboxProcess.h"
-#include "webapi/WebApiBase.h"
-#include "webapi/WebApiSchool.h"
+#include "webapi/base/WebApiBase.h"
+#include "webapi/school/WebApiSchool.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

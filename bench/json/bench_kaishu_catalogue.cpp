@@ -5,9 +5,9 @@
 #include "LNTools/LNJson.h"
 #include "bench/support/BenchSummary.h"
 #include "bench/support/BenchTiming.h"
-#include "webapi/WebApiKaishuCategory.h"
-#include "webapi/WebApiKaishuCategoryItem.h"
-#include "webapi/WebApiMetaTypes.h"
+#include "webapi/base/WebApiMetaTypes.h"
+#include "webapi/courses/WebApiKaishuCategory.h"
+#include "webapi/courses/WebApiKaishuCategoryItem.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // byte picks the class, the second the path, the rest is the JSON.
 #include "FuzzSupport.h"
 #include "LNTools/LNJson.h"
-#include "webapi/WebApiMetaTypes.h"
+#include "webapi/base/WebApiMetaTypes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 // The lesson audio's timed lines ("[mm:ss.xx]text").
 #include "FuzzSupport.h"
-#include "webapi/LessonAudioResult.h"
+#include "webapi/materials/LessonAudioResult.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

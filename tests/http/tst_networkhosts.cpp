@@ -2,8 +2,8 @@
 #include "app/MainDBContext.h"
 #include "app/NetworkHostItem.h"
 #include "tests/support/TestHttpServer.h"
-#include "webapi/SchoolNetworkListResult.h"
-#include "webapi/WebApiBase.h"
+#include "webapi/base/WebApiBase.h"
+#include "webapi/school/SchoolNetworkListResult.h"
 
 #include <QFile>
 #include <QtTest>

@@ -3,7 +3,7 @@
 #include "LNTools/LNJsonParam.h"
 #include "app/AppGlobal.h"
 #include "tests/support/TestHttpServer.h"
-#include "webapi/WebApiBase.h"
+#include "webapi/base/WebApiBase.h"
 
 #include <QNetworkReply>
 #include <QtTest>

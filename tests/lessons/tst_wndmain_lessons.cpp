@@ -7,8 +7,8 @@
 #include "app/UserInfo.h"
 #include "tests/sandbox/SandboxProcess.h"
 #include "tests/support/TestHttpServer.h"
-#include "webapi/WebApiBase.h"
-#include "webapi/WebApiMetaTypes.h"
+#include "webapi/base/WebApiBase.h"
+#include "webapi/base/WebApiMetaTypes.h"
 #include "windows/WndMain.h"
 
 #include <QDir>

@@ -12,7 +12,7 @@
 #include "tests/windows/UiTestSupport.h"
 #include "views/AppStartup.h"
 #include "views/QmlTypes.h"
-#include "webapi/WebApiBase.h"
+#include "webapi/base/WebApiBase.h"
 #include "windows/WndLogin.h"
 #include "windows/WndMain.h"
 #include "windows/WndMsgDialog.h"

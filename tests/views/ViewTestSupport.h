@@ -9,7 +9,7 @@
 #include "app/MainDBContext.h"
 #include "app/UserInfo.h"
 #include "tests/sandbox/SandboxProcess.h"
-#include "webapi/WebApiBase.h"
+#include "webapi/base/WebApiBase.h"
 
 namespace ViewTest {
 

@@ -10,8 +10,8 @@
 #include "views/ViewKaishukuaixie.h"
 #include "views/ViewQimeng.h"
 #include "views/ViewXingkai.h"
-#include "webapi/WebApiBase.h"
-#include "webapi/WebApiMetaTypes.h"
+#include "webapi/base/WebApiBase.h"
+#include "webapi/base/WebApiMetaTypes.h"
 
 #include <QPointer>
 #include <QtTest>

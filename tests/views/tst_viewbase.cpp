@@ -11,8 +11,8 @@
 #include "app/MainDBContext.h"
 #include "tests/sandbox/SandboxProcess.h"
 #include "views/ViewBase.h"
-#include "webapi/WebApiBase.h"
-#include "webapi/WebApiSchool.h"
+#include "webapi/base/WebApiBase.h"
+#include "webapi/school/WebApiSchool.h"
 
 namespace {
 struct CodeResult : LNJsonResult

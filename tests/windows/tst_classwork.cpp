@@ -12,7 +12,7 @@
 #include "views/AppStartup.h"
 #include "views/QmlTypes.h"
 #include "views/ViewZuoyeMgr.h"
-#include "webapi/WebApiBase.h"
+#include "webapi/base/WebApiBase.h"
 #include "windows/WndMain.h"
 
 using namespace UiTest;

@@ -16,7 +16,7 @@
 #include "tests/support/TestHttpServer.h"
 #include "views/AppStartup.h"
 #include "views/QmlTypes.h"
-#include "webapi/WebApiBase.h"
+#include "webapi/base/WebApiBase.h"
 #include "windows/WndLogin.h"
 #include "windows/WndMsgDialog.h"
 #include "windows/WndSplash.h"

@@ -13,7 +13,7 @@
 #include "tests/sandbox/SandboxProcess.h"
 #include "views/AppStartup.h"
 #include "views/QmlTypes.h"
-#include "webapi/WebApiBase.h"
+#include "webapi/base/WebApiBase.h"
 #include "windows/WndLogin.h"
 #include "windows/WndMsgDialog.h"
 #include "windows/WndSplash.h"

@@ -11,7 +11,7 @@
 #include "tests/sandbox/SandboxProcess.h"
 #include "views/AppStartup.h"
 #include "views/QmlTypes.h"
-#include "webapi/WebApiBase.h"
+#include "webapi/base/WebApiBase.h"
 #include "windows/WndMain.h"
 #include "windows/WndMsgDialog.h"
 

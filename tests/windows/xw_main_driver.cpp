@@ -16,7 +16,7 @@
 #include <QtTest>
 
 #include "views/AppStartup.h"
-#include "webapi/WebApiBase.h"
+#include "webapi/base/WebApiBase.h"
 #include "windows/WndLogin.h"
 #include "windows/WndMain.h"
 #include "windows/WndMsgDialog.h"
