@@ -4,6 +4,27 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QTime>
+
+QString LNLogger::formatLine(const QString& text, int level)
+{
+    QString prefix;
+    switch (level) {
+    case Warn:
+        prefix = QStringLiteral("!!--Warn-- ");
+        break;
+    case Error:
+        prefix = QStringLiteral("XX--Error-- ");
+        break;
+    case Exception:
+        prefix = QStringLiteral("XX--Exception-- ");
+        break;
+    default:
+        prefix = QStringLiteral("----Info-- ");
+        break;
+    }
+    return QStringLiteral("[%1]%2%3").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), prefix, text);
+}
 
 QString LNLogger::logFilePath()
 {

@@ -11,6 +11,11 @@ class LNLogger : public QObject
 public:
     using QObject::QObject;
 
+    // The levels of formatLine(), in the order of AppGlobal::LogType.
+    enum Level { Info = 0, Warn = 1, Error = 2, Exception = 3 };
+
+    // "[HH:mm:ss]" + level prefix + text: the line the program's own records carry.
+    static QString formatLine(const QString& text, int level);
     // Full path of the log file.
     static QString logFilePath();
     // The exact bytes one record adds to the file.

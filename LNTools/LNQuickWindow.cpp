@@ -1,6 +1,7 @@
 #include "LNTools/LNQuickWindow.h"
 
 #include "LNTools/LNLogCategories.h"
+#include "LNTools/LNLogger.h"
 #include "LNTools/platform/LNPlatform.h"
 
 #include <QAtomicPointer>
@@ -22,6 +23,14 @@ namespace {
 
 QAtomicPointer<QQmlEngine> s_pEngine;
 QMutex s_engineMutex;
+
+// A screen that does not load is a fault to find in the field: a warning, kept in the log file too.
+void warnLoadFailure(const QUrl& url, const QString& errors)
+{
+    const QString text = QStringLiteral("cannot load %1: %2").arg(url.toString(), errors);
+    qCWarning(lcWindow).noquote() << text;
+    LNLogger::write(LNLogger::formatLine(text, LNLogger::Error));
+}
 
 #if !LN_WINDOW_NATIVE_MESSAGES
 Qt::Edges edgesOfHitCode(int code)
@@ -92,13 +101,13 @@ LNQuickWindow* LNQuickWindow::createWindow(const QUrl& url, QQuickWindow* owner,
     QQmlComponent component(engine, url, QQmlComponent::PreferSynchronous);
     QObject* root = component.isReady() ? component.create(context) : nullptr;
     if (!root) {
-        qDebug().noquote() << component.errorString();
+        warnLoadFailure(url, component.errorString().trimmed());
         delete context;
         return nullptr;
     }
     auto* window = qobject_cast<LNQuickWindow*>(root);
     if (!window) {
-        qDebug().noquote() << url.toString() << "has no LNWindow as its root";
+        warnLoadFailure(url, QStringLiteral("the root is no LNWindow"));
         delete root;
         delete context;
         return nullptr;

@@ -19,7 +19,6 @@
 #include <QGuiApplication>
 #include <QNetworkReply>
 #include <QPointer>
-#include <QTime>
 
 namespace {
 const char* const kFontFiles[AppGlobal::FontCount] = {
@@ -39,7 +38,8 @@ QString userDataPathBesideExecutable()
 AppGlobal::AppGlobal(QObject* parent)
     : QObject(parent)
     , m_strAppName(QStringLiteral("青砚堂校外版"))
-    , m_strAppVersion(QStringLiteral("2.0.7"))
+    , m_strAppVersion(QStringLiteral(XW_APP_VERSION))
+    , m_dAppVersionNumber(QString(m_strAppVersion).remove(QLatin1Char('.')).toDouble())
     , m_pConfig(MainDBContext::instance())
     , m_pRequests(new LNRequestRegistry(this))
 {
@@ -179,22 +179,7 @@ void AppGlobal::setVideoCachePath(const QString& path)
 
 QString AppGlobal::formatLogLine(const QString& text, int logtype)
 {
-    QString prefix;
-    switch (logtype) {
-    case LogWarn:
-        prefix = QStringLiteral("!!--Warn-- ");
-        break;
-    case LogError:
-        prefix = QStringLiteral("XX--Error-- ");
-        break;
-    case LogException:
-        prefix = QStringLiteral("XX--Exception-- ");
-        break;
-    default:
-        prefix = QStringLiteral("----Info-- ");
-        break;
-    }
-    return QStringLiteral("[%1]%2%3").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), prefix, text);
+    return LNLogger::formatLine(text, logtype);
 }
 
 void AppGlobal::log(const QString& format, int logtype, bool logtofile, bool logonrelease)

@@ -140,8 +140,9 @@ private:
     explicit AppGlobal(QObject* parent = nullptr);
 
     QString m_strAppName;
+    // Both from the build's project version ("2.0.7" -> 207, the number the update check sends).
     QString m_strAppVersion;
-    double m_dAppVersionNumber = 207;
+    double m_dAppVersionNumber = 0;
     QString m_strUserDataPath;
     MainDBContext* m_pConfig = nullptr;
     int m_nFontIds[FontCount] = { -1, -1, -1, -1, -1 };

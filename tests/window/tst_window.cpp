@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QScreen>
 
+#include "LNTools/LNLogger.h"
 #include "LNTools/LNQuickWindow.h"
 #include "LNTools/platform/LNPlatform.h"
 
@@ -240,6 +241,20 @@ private slots:
     {
         QFETCH(QUrl, url);
         QCOMPARE(LNQuickWindow::createWindow(url, nullptr, true), nullptr);
+    }
+
+    void failedLoadIsAWarningInTheLogFile()
+    {
+        QFile::remove(LNLogger::logFilePath());
+        const QUrl url = qmlFile("Broken.qml");
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^cannot load .*Broken\\.qml: .*Broken\\.qml:\\d+")));
+        QCOMPARE(LNQuickWindow::createWindow(url, nullptr, true), nullptr);
+        QFile log(LNLogger::logFilePath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY2(text.contains(QStringLiteral("XX--Error-- cannot load ")) && text.contains(QStringLiteral("Broken.qml:")),
+            qPrintable(text));
     }
 
     void oneSharedEngine()
