@@ -14,16 +14,12 @@
 
 #include <exception>
 
-namespace {
-
-bool isSameOrInside(const QString& path, const QString& folder)
+bool Toolset::isSameOrInside(const QString& path, const QString& folder)
 {
     const QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     const QString f = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     return p == f || p.startsWith(f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/'));
 }
-
-} // namespace
 
 qint64 Toolset::dirSize(const QString& path)
 {

@@ -17,6 +17,9 @@ public:
     // Told about every file of a move: its old and new path and whether it moved.
     using MoveProgress = std::function<void(const QString& source, const QString& target, bool moved)>;
 
+    // Whether `path` is `folder` or lies below it (after making both absolute).
+    static bool isSameOrInside(const QString& path, const QString& folder);
+
     // Bytes in all files below `path`, recursively; 0 for a missing folder.
     // Symbolic links are neither counted nor followed.
     static qint64 dirSize(const QString& path);

@@ -134,6 +134,14 @@ std::intptr_t handleSetTextOrIcon(void* message);
 // Screen point to client coordinates of the window.
 void screenToClient(std::uintptr_t window, int* x, int* y);
 
+// ---- files -----------------------------------------------------------------
+enum RenameResult { RenameOk = 0, RenameCrossVolume = 1, RenameFailed = 2 };
+// Renames a file or a whole folder without copying and without replacing an
+// existing `to` (MoveFileExW without MOVEFILE_COPY_ALLOWED; renameat2 with
+// RENAME_NOREPLACE). RenameCrossVolume: the two paths lie on different volumes,
+// only a copy can move it.
+RenameResult renameNoReplace(const std::string& from, const std::string& to);
+
 // ---- system information ----------------------------------------------------
 // Free bytes available to the caller on the volume holding `path`; -1 on failure.
 std::int64_t freeDiskSpace(const std::string& path);

@@ -43,6 +43,11 @@ CWndVideoCacheSetting {
             return ThemeOpts.sFM("<span style='color: yellow;'>{0} GiB（良）</span>", gib)
         return ThemeOpts.sFM("<span style='color: red;'>{0} MiB（低）</span>", Math.round(mib))
     }
+    // "已迁移 3/10 个文件，12/40 MiB" while a move copies.
+    function moveProgressText(files, totalFiles, bytes, totalBytes) {
+        return ThemeOpts.sFM("已迁移 {0}/{1} 个文件，{2}/{3} MiB", files, totalFiles,
+                             Math.round(bytes / 1048576), Math.round(totalBytes / 1048576))
+    }
     function folderUrl(path) {
         var p = String(path)
         return p.charAt(0) === "/" ? "file://" + p : "file:///" + p
@@ -51,7 +56,7 @@ CWndVideoCacheSetting {
     Component.onCompleted: calcCacheSize()
 
     onStateNotify: {
-        if (id !== CWndVideoCacheSetting.NT_SetCachePathFinish)
+        if (id !== CWndVideoCacheSetting.NT_SetCachePathFinish || nRet === -1002) // a cancel is no error
             return
         if (nRet !== 0)
             LNGlobal.messageBox(wnd, String(oRet), LNGlobal.AlertWarn)
@@ -121,6 +126,47 @@ CWndVideoCacheSetting {
             text: LNGlobal.videoCachePath
             font.pixelSize: 16
             color: ThemeValues.colorInfo
+        }
+        // A move between volumes copies: how far it is, and a way out.
+        Item {
+            objectName: "moveProgress"
+            width: parent.width
+            height: 24
+            visible: wnd.moving && wnd.totalFiles > 0
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: btnCancelMove.left
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                height: 22
+                radius: 3
+                color: ThemeValues.colorGray200
+                Rectangle {
+                    height: parent.height
+                    radius: 3
+                    width: wnd.totalBytes > 0 ? parent.width * wnd.movedBytes / wnd.totalBytes
+                                              : parent.width * wnd.movedFiles / Math.max(1, wnd.totalFiles)
+                    color: ThemeValues.colorPrimary
+                    opacity: 0.35
+                }
+                Text {
+                    objectName: "moveProgressText"
+                    anchors.centerIn: parent
+                    text: wnd.moveProgressText(wnd.movedFiles, wnd.totalFiles, wnd.movedBytes, wnd.totalBytes)
+                    font.pixelSize: 14
+                    color: ThemeValues.colorGray700
+                }
+            }
+            LNLinkButton {
+                id: btnCancelMove
+                objectName: "btnCancelMove"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: "取消迁移"
+                font.pixelSize: 16
+                textColor: ThemeValues.colorDanger
+                onClicked: wnd.cancelMove()
+            }
         }
         Item {
             width: parent.width

@@ -2,6 +2,7 @@
 
 #include "LNTools/platform/LNPlatform.h"
 
+#include <QStorageInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -189,6 +190,28 @@ private slots:
     {
         QVERIFY(LNPlatform::freeDiskSpace(QDir::tempPath().toStdString()) > 0);
         QCOMPARE(LNPlatform::freeDiskSpace("/no/such/folder/anywhere"), std::int64_t(-1));
+    }
+
+    // A rename never replaces and never copies: another volume is told apart.
+    void renameNoReplace()
+    {
+        QTemporaryDir dir;
+        const auto path = [&](const char* name) { return dir.filePath(QLatin1String(name)).toStdString(); };
+        QFile(dir.filePath("a")).open(QIODevice::WriteOnly);
+        QFile(dir.filePath("taken")).open(QIODevice::WriteOnly);
+        QDir(dir.path()).mkdir("folder");
+        QCOMPARE(LNPlatform::renameNoReplace(path("a"), path("b")), LNPlatform::RenameOk);
+        QCOMPARE(LNPlatform::renameNoReplace(path("b"), path("taken")), LNPlatform::RenameFailed);
+        QCOMPARE(LNPlatform::renameNoReplace(path("b"), path("folder")), LNPlatform::RenameFailed);
+        QVERIFY(QFile::exists(dir.filePath("b")) && QFile::exists(dir.filePath("taken")));
+        QCOMPARE(LNPlatform::renameNoReplace(path("folder"), path("moved")), LNPlatform::RenameOk);
+        QCOMPARE(LNPlatform::renameNoReplace(path("missing"), path("c")), LNPlatform::RenameFailed);
+        QTemporaryDir shm(QStringLiteral("/dev/shm/xw_platform_XXXXXX"));
+        if (!shm.isValid() || QStorageInfo(shm.path()).device() == QStorageInfo(dir.path()).device())
+            QSKIP("no second volume here");
+        QCOMPARE(LNPlatform::renameNoReplace(path("b"), (shm.path() + "/b").toStdString()),
+            LNPlatform::RenameCrossVolume);
+        QVERIFY(QFile::exists(dir.filePath("b")));
     }
 
     // Only connections to the named peer port lose Nagle; others keep it.

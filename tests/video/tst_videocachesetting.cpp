@@ -12,7 +12,10 @@
 
 #include "VideoTestHost.h"
 
+#include "LNTools/Toolset.h"
+
 #include <QQuickItem>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -81,6 +84,8 @@ private slots:
         QCOMPARE(wnd.getDlgResult(), int(AppGlobal::DLG_CANCEL));
         QSignalSpy notify(&wnd, SIGNAL(stateNotify(int, int, QVariant)));
         wnd.calcCacheSize();
+        QCOMPARE(wnd.cacheSize(), -1LL); // measured on a worker
+        QVERIFY(notify.wait());
         QCOMPARE(wnd.cacheSize(), 3LL);
         const qint64 free = LNPlatform::freeDiskSpace(base.toStdString()) >> 20;
         QVERIFY(qAbs(wnd.cacheDiskSize() - free) < 64);
@@ -89,6 +94,7 @@ private slots:
         // A folder not there yet is made and holds nothing.
         const QString fresh = m_dir.filePath(QStringLiteral("fresh/qyt_xw_vcache"));
         wnd.calcCacheSize(fresh);
+        QVERIFY(notify.wait());
         QVERIFY(QFileInfo(fresh).isDir());
         QCOMPARE(wnd.cacheSize(), 0LL);
         QCOMPARE(lastNotify(notify).mid(0, 2), QVariantList({ 0, 0 }));
@@ -96,6 +102,7 @@ private slots:
         // One that cannot be made.
         writeFile(m_dir.filePath(QStringLiteral("plainfile")), 10);
         wnd.calcCacheSize(m_dir.filePath(QStringLiteral("plainfile/qyt_xw_vcache")));
+        QVERIFY(notify.wait());
         QCOMPARE(wnd.cacheSize(), 0LL);
         QCOMPARE(lastNotify(notify).at(1).toInt(), 1);
         QCOMPARE(lastNotify(notify).at(2).toString(),
@@ -175,22 +182,18 @@ private slots:
         QVERIFY(QFile::exists(to + QStringLiteral("/qyt_xw_vcache/ruda_data/a.mp4")));
         QVERIFY(QFile::exists(to + QStringLiteral("/qyt_xw_vcache/b.mp4")));
         QVERIFY(!QFile::exists(from + QStringLiteral("/qyt_xw_vcache")));
-        QCOMPARE(wnd.cacheSize(), 3LL); // measured again at the new place
+        QTRY_COMPARE(wnd.cacheSize(), 3LL); // measured again at the new place
     }
 
     void unmovableFileAsksForAManualMove()
     {
-        // A file whose path fits below the old folder but not below the new,
-        // longer one (the system's path limit) cannot be moved; the rest can.
+        // The new folder holds a cache already, with a folder where one of
+        // the old files would go: that file cannot move; the rest can.
         const QString from = m_dir.filePath(QStringLiteral("from3"));
-        const QString to = m_dir.filePath(QStringLiteral("to3_") + QString(200, QLatin1Char('t')));
-        QString deep = from + QStringLiteral("/qyt_xw_vcache");
-        while (deep.size() < 3900)
-            deep += QLatin1Char('/') + QString(200, QLatin1Char('d'));
-        writeFile(deep + QStringLiteral("/stuck.mp4"), 1000);
-        if (!QFile::exists(deep + QStringLiteral("/stuck.mp4")))
-            QSKIP("cannot make the deep file here");
+        const QString to = m_dir.filePath(QStringLiteral("to3"));
+        writeFile(from + QStringLiteral("/qyt_xw_vcache/stuck.mp4"), 1000);
         writeFile(from + QStringLiteral("/qyt_xw_vcache/ok.mp4"), 1000);
+        writeFile(to + QStringLiteral("/qyt_xw_vcache/stuck.mp4/other.mp4"), 10);
         g()->setVideoCachePath(from);
         WndVideoCacheSetting wnd;
         QSignalSpy notify(&wnd, SIGNAL(stateNotify(int, int, QVariant)));
@@ -202,7 +205,83 @@ private slots:
                                "请手动进行数据迁移！") }));
         QCOMPARE(g()->videoCachePath(), to); // the new folder is kept
         QVERIFY(QFile::exists(to + QStringLiteral("/qyt_xw_vcache/ok.mp4")));
-        QVERIFY(QFile::exists(deep + QStringLiteral("/stuck.mp4")));
+        QVERIFY(QFile::exists(from + QStringLiteral("/qyt_xw_vcache/stuck.mp4")));
+    }
+
+    void moveAcrossVolumesShowsProgressAndCancels()
+    {
+        // /dev/shm is a memory file system: a move from there copies.
+        if (!QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+            || QStorageInfo(QStringLiteral("/dev/shm")).device() == QStorageInfo(m_dir.path()).device())
+            QSKIP("no second volume here");
+        QTemporaryDir shm(QStringLiteral("/dev/shm/xw_cachemove_XXXXXX"));
+        const QString from = shm.path();
+        const QString to = m_dir.filePath(QStringLiteral("across"));
+        const QString cache = from + QStringLiteral("/qyt_xw_vcache");
+        for (const char* name : { "a.mp4", "b.mp4", "ruda_data/c.mp4", "z.mp4" })
+            writeFile(cache + QLatin1Char('/') + QLatin1String(name), 2 * 1024 * 1024);
+        // A pipe holds the move at the fourth file until the test lets it go.
+        const QString pipe = cache + QStringLiteral("/ruda_data/m.fifo");
+        if (QProcess::execute(QStringLiteral("mkfifo"), { pipe }) != 0)
+            QSKIP("mkfifo failed");
+        g()->setVideoCachePath(from);
+        WndVideoCacheSetting* wnd = openWindow();
+        QVERIFY(wnd);
+        QTRY_COMPARE(wnd->cacheSize(), 8LL);
+        QSignalSpy notify(wnd, SIGNAL(stateNotify(int, int, QVariant)));
+        QSignalSpy progress(wnd, &WndVideoCacheSetting::moveProgressChanged);
+
+        wnd->setCachePath(QUrl::fromLocalFile(to));
+        while (wnd->movedFiles() < 3)
+            QVERIFY(progress.wait(10000));
+        QCOMPARE(wnd->totalFiles(), 5LL);
+        QCOMPARE(wnd->movedBytes(), 6LL * 1024 * 1024);
+        QCOMPARE(wnd->totalBytes(), 8LL * 1024 * 1024);
+        QCOMPARE(textOf(wnd, "moveProgressText"), QStringLiteral("已迁移 3/5 个文件，6/8 MiB"));
+        QTRY_VERIFY(wnd->findChild<QQuickItem*>(QStringLiteral("moveProgress"))->isVisible());
+        QVERIFY(wnd->findChild<QQuickItem*>(QStringLiteral("movingWarning"))->isVisible());
+        QVERIFY(!wnd->findChild<QQuickItem*>(QStringLiteral("btnOK"))->isEnabled());
+        QTest::qWait(100); // let the scene draw the new figures
+        QVERIFY(wnd->grabWindow().save(QStringLiteral(XW_BINARY_DIR "/screenshots/video_cache_moving.png")));
+
+        QMetaObject::invokeMethod(wnd->findChild<QObject*>(QStringLiteral("btnCancelMove")), "clicked");
+        QFile release(pipe); // end of the pipe: the move reads no more and sees the cancel
+        QVERIFY(release.open(QIODevice::WriteOnly));
+        release.close();
+        QTRY_VERIFY_WITH_TIMEOUT(!notify.isEmpty(), 20000);
+        QCOMPARE(notify.first(), QVariantList({ 1, -1002, QStringLiteral("已取消！") }));
+        // Rolled back: every file in the old folder, nothing left in the new one.
+        for (const char* name : { "a.mp4", "b.mp4", "ruda_data/c.mp4", "z.mp4" })
+            QCOMPARE(QFileInfo(cache + QLatin1Char('/') + QLatin1String(name)).size(), qint64(2 * 1024 * 1024));
+        QVERIFY(!QFileInfo::exists(to + QStringLiteral("/qyt_xw_vcache")));
+        QCOMPARE(g()->videoCachePath(), from);
+        QCOMPARE(wnd->movedFiles(), 0LL);
+        QVERIFY(!wnd->isMoving());
+        QTRY_COMPARE(wnd->cacheSize(), 8LL);
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            QVERIFY(!w->property("info").isValid()); // a cancel shows no message
+
+        // Without the pipe the move goes through.
+        QVERIFY(QFile::remove(pipe));
+        notify.clear();
+        wnd->setCachePath(QUrl::fromLocalFile(to));
+        QTRY_VERIFY_WITH_TIMEOUT(!notify.isEmpty() && notify.first().at(0).toInt() == 1, 20000);
+        QCOMPARE(notify.first(), QVariantList({ 1, 0, 0 }));
+        QCOMPARE(wnd->movedFiles(), 4LL);
+        QCOMPARE(wnd->movedBytes(), wnd->totalBytes());
+        QVERIFY(!QFileInfo::exists(cache));
+        QCOMPARE(Toolset::dirSize(to + QStringLiteral("/qyt_xw_vcache")), qint64(8 * 1024 * 1024));
+        QTRY_COMPARE(wnd->cacheSize(), 8LL);
+        QTRY_VERIFY([] {
+            for (QWindow* w : QGuiApplication::topLevelWindows())
+                if (w->property("info").isValid())
+                    return true;
+            return false;
+        }());
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (w->property("info").isValid())
+                w->close();
+        wnd->close();
     }
 
     void windowShowsSizes()

@@ -504,6 +504,23 @@ void screenToClient(std::uintptr_t window, int* x, int* y)
 
 // ---- system information ----------------------------------------------------
 
+RenameResult renameNoReplace(const std::string& from, const std::string& to)
+{
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return RenameOk;
+    // EINVAL/ENOSYS: the file system or kernel lacks the flag; check, then rename.
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno == EXDEV ? RenameCrossVolume : RenameFailed;
+#endif
+    struct stat st;
+    if (::lstat(to.c_str(), &st) == 0)
+        return RenameFailed;
+    if (::rename(from.c_str(), to.c_str()) == 0)
+        return RenameOk;
+    return errno == EXDEV ? RenameCrossVolume : RenameFailed;
+}
+
 std::int64_t freeDiskSpace(const std::string& path)
 {
     QStorageInfo info(QString::fromStdString(path));

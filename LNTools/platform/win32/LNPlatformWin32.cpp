@@ -379,6 +379,15 @@ void screenToClient(std::uintptr_t window, int* x, int* y)
 
 // ---- system information ----------------------------------------------------
 
+RenameResult renameNoReplace(const std::string& from, const std::string& to)
+{
+    // Without MOVEFILE_COPY_ALLOWED the call never copies, and without
+    // MOVEFILE_REPLACE_EXISTING it never replaces.
+    if (::MoveFileExW(toWide(from).c_str(), toWide(to).c_str(), 0))
+        return RenameOk;
+    return ::GetLastError() == ERROR_NOT_SAME_DEVICE ? RenameCrossVolume : RenameFailed;
+}
+
 std::int64_t freeDiskSpace(const std::string& path)
 {
     ULARGE_INTEGER available;
