@@ -1,5 +1,6 @@
 #include "webapi/school/WebApiSchool.h"
 
+#include "LNTools/LNHttpRequest.h"
 #include "app/AppGlobal.h"
 #include "webapi/base/WebApiForm.h"
 #include "webapi/school/SchoolNetworkListResult.h"
