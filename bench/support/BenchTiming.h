@@ -3,6 +3,8 @@
 // against a baseline measured in the same run, so absolute figures only need
 // to be comparable within one process.
 #include <QElapsedTimer>
+#include <QTimer>
+#include <QVector>
 
 #include <algorithm>
 #include <vector>
@@ -33,6 +35,31 @@ template <typename F> double medianNs(int runs, F&& f)
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// The GUI thread's longest stall while `work` runs its own event loop:
+// the widest gap between the ticks of a 1 ms timer.
+template <class Work> double longestStallMs(Work&& work)
+{
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer sinceTick;
+    qint64 longestGapNs = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (sinceTick.isValid())
+            longestGapNs = qMax(longestGapNs, sinceTick.nsecsElapsed());
+        sinceTick.start();
+    });
+    ticker.start(1);
+    work();
+    ticker.stop();
+    return longestGapNs / 1e6;
+}
+
+inline double median(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? -1 : v.at(v.size() / 2);
 }
 
 } // namespace BenchTiming

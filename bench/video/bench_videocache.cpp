@@ -13,6 +13,7 @@
 #include "video/QYTVideoPlayer.h"
 
 #include "bench/support/BenchSummary.h"
+#include "bench/support/BenchTiming.h"
 #include "tests/sandbox/SandboxProcess.h"
 
 #include <QProcess>
@@ -75,31 +76,6 @@ double mibPerSecond(qint64 bytes, double seconds)
     return bytes / 1048576.0 / seconds;
 }
 
-// The GUI thread's longest stall while `work` runs its own event loop:
-// the widest gap between the ticks of a 1 ms timer.
-template <class Work> double longestStallMs(Work&& work)
-{
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    QElapsedTimer sinceTick;
-    qint64 longestGapNs = 0;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        if (sinceTick.isValid())
-            longestGapNs = qMax(longestGapNs, sinceTick.nsecsElapsed());
-        sinceTick.start();
-    });
-    ticker.start(1);
-    work();
-    ticker.stop();
-    return longestGapNs / 1e6;
-}
-
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? -1 : v.at(v.size() / 2);
-}
-
 } // namespace
 
 class BenchVideoCache : public QObject
@@ -145,15 +121,14 @@ private slots:
             const bool peakReset = resetPeakRss();
             qint64 sampledPeak = rssBefore;
             QTimer sampler;
-            QObject::connect(
-                &sampler, &QTimer::timeout, [&] { sampledPeak = qMax(sampledPeak, statusKiB("VmRSS:")); });
+            QObject::connect(&sampler, &QTimer::timeout, [&] { sampledPeak = qMax(sampledPeak, statusKiB("VmRSS:")); });
             sampler.start(10);
             QElapsedTimer clock;
             clock.start();
             double ours = 0;
             // A plain event loop, as the program runs one: QTRY_* would sleep
             // between its rounds and show up as stalls.
-            const double stall = longestStallMs([&] {
+            const double stall = BenchTiming::longestStallMs([&] {
                 QEventLoop loop;
                 QObject::connect(&player, &QYTVideoPlayer::stateNotify, &loop, [&loop](int id) {
                     if (id == QYTVideoPlayer::NT_CacheVideoFinish)
@@ -173,7 +148,7 @@ private slots:
             const qint64 oursPeak = peakReset ? hwm : sampledPeak;
 
             // The same time with an idle event loop: what the machine itself costs.
-            const double idle = longestStallMs([&] {
+            const double idle = BenchTiming::longestStallMs([&] {
                 QEventLoop loop;
                 QTimer::singleShot(int(ours * 1000), &loop, &QEventLoop::quit);
                 loop.exec();
@@ -193,15 +168,16 @@ private slots:
                   "curl %7.1f MiB/s (peak RSS %lld KiB)",
                 round + 1, oursRates.last(), oursPeak - rssBefore, stall, idle, curlRates.last(), c.peakKiB);
         }
-        const double oursRate = median(oursRates), curlRate = median(curlRates);
+        const double oursRate = BenchTiming::median(oursRates), curlRate = BenchTiming::median(curlRates);
         qInfo("median of %d rounds: cache %.1f MiB/s, curl %.1f MiB/s, ratio %.2f; GUI stall %.1f ms (idle loop "
               "%.1f ms); memory growth %.2f MiB (largest)",
-            rounds, oursRate, curlRate, oursRate / curlRate, median(stalls), median(idleStalls),
-            *std::max_element(growths.begin(), growths.end()));
+            rounds, oursRate, curlRate, oursRate / curlRate, BenchTiming::median(stalls),
+            BenchTiming::median(idleStalls), *std::max_element(growths.begin(), growths.end()));
         BenchSummary::row("cache download rate (MiB/s) vs curl", oursRate, curlRate, 0.9, BenchSummary::AtLeast);
         BenchSummary::row("cache download memory growth (MiB) vs 4 MiB",
             *std::max_element(growths.begin(), growths.end()), 4.0, 1.0, BenchSummary::AtMost);
-        BenchSummary::row("GUI stall during download (ms) vs 20 ms", median(stalls), 20.0, 1.0, BenchSummary::AtMost);
+        BenchSummary::row(
+            "GUI stall during download (ms) vs 20 ms", BenchTiming::median(stalls), 20.0, 1.0, BenchSummary::AtMost);
     }
 
     void readBackThroughLnfsVsPlain()

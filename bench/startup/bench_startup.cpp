@@ -1,0 +1,139 @@
+// Start-up and memory: from starting the program to its login window drawn
+// (the sandbox answering the version check and the host list on loopback),
+// and the resident memory of the idle login window, against a bare Qt Quick
+// program that initialises the web engine and shows one 1280 x 800 window.
+// Starts alternate between the two; medians of the rounds are compared. The
+// program's own stages (see xw_startup_driver.cpp) are printed as well.
+#include <QtTest>
+
+#include "bench/support/BenchSummary.h"
+#include "bench/support/BenchTiming.h"
+#include "tests/sandbox/SandboxProcess.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+const int kRounds = 7;
+const int kIdleMs = 1500; // settle before the memory is read
+
+struct Start
+{
+    bool ok = false;
+    double shownMs = -1;
+    double rssMiB = -1;
+    QMap<QString, double> phases; // stage -> ms since the start
+};
+
+double rssMiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024.0;
+    return -1;
+}
+
+Start startOnce(const QString& program, const QString& dir, const QProcessEnvironment& env)
+{
+    Start s;
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(dir);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.setStandardErrorFile(QProcess::nullDevice());
+    QEventLoop loop;
+    QElapsedTimer clock;
+    QByteArray pending;
+    QObject::connect(&p, &QProcess::readyReadStandardOutput, &loop, [&] {
+        pending += p.readAllStandardOutput();
+        const double now = clock.nsecsElapsed() / 1e6;
+        int nl;
+        while ((nl = pending.indexOf('\n')) >= 0) {
+            const QByteArray line = pending.left(nl).trimmed();
+            pending.remove(0, nl + 1);
+            if (line.startsWith("XWPHASE "))
+                s.phases.insert(QString::fromLatin1(line.mid(8)), now);
+            else if (line == "XWSHOWN" && s.shownMs < 0) {
+                s.shownMs = now;
+                QTimer::singleShot(kIdleMs, &loop, &QEventLoop::quit);
+            }
+        }
+    });
+    QObject::connect(&p, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    clock.start();
+    p.start(program, QStringList());
+    loop.exec();
+    if (p.state() == QProcess::Running) {
+        s.rssMiB = rssMiB(p.processId());
+        p.kill();
+        p.waitForFinished(30000);
+    }
+    s.ok = s.shownMs > 0 && s.rssMiB > 0;
+    return s;
+}
+
+} // namespace
+
+class BenchStartup : public QObject
+{
+    Q_OBJECT
+
+    SandboxProcess m_sandbox;
+    QTemporaryDir m_install; // the program's folder: database, INI and log live beside it
+    QTemporaryDir m_runtime; // its instance lock
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_sandbox.start(), qPrintable(m_sandbox.errorString()));
+        QVERIFY(QFile::copy(QStringLiteral(XW_STARTUP_DRIVER), m_install.filePath(QStringLiteral("qyclient"))));
+    }
+
+    void loginWindowVsBareQuick()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        env.insert(QStringLiteral("XW_BENCH_API"), m_sandbox.apiBaseUrl());
+        const QString client = m_install.filePath(QStringLiteral("qyclient"));
+        const QString bare = QStringLiteral(XW_BARE_QUICK);
+        // One start each first: the database is made, the caches of fonts and
+        // compiled QML are filled, as on any start after the first.
+        QVERIFY(startOnce(client, m_install.path(), env).ok);
+        QVERIFY(startOnce(bare, m_install.path(), env).ok);
+
+        QVector<double> ourTimes, bareTimes, ourRss, bareRss;
+        QMap<QString, QVector<double>> phases;
+        for (int i = 0; i < kRounds; ++i) {
+            const Start b = startOnce(bare, m_install.path(), env);
+            const Start c = startOnce(client, m_install.path(), env);
+            QVERIFY(b.ok && c.ok);
+            bareTimes << b.shownMs;
+            bareRss << b.rssMiB;
+            ourTimes << c.shownMs;
+            ourRss << c.rssMiB;
+            for (auto it = c.phases.cbegin(); it != c.phases.cend(); ++it)
+                phases[it.key()] << it.value();
+            qInfo("round %d: client %.0f ms %.1f MiB, bare %.0f ms %.1f MiB", i + 1, c.shownMs, c.rssMiB, b.shownMs,
+                b.rssMiB);
+        }
+        QString stages;
+        for (const char* name : { "app", "splash", "version", "hosts", "login" })
+            stages += QStringLiteral(" %1 %2 ms,")
+                          .arg(QLatin1String(name))
+                          .arg(BenchTiming::median(phases.value(QLatin1String(name))), 0, 'f', 0);
+        const double t = BenchTiming::median(ourTimes), bt = BenchTiming::median(bareTimes);
+        const double m = BenchTiming::median(ourRss), bm = BenchTiming::median(bareRss);
+        qInfo("median of %d starts: client %.0f ms, %.1f MiB; bare Qt Quick %.0f ms, %.1f MiB", kRounds, t, m, bt, bm);
+        qInfo("client stages (ms since start, medians):%s login drawn %.0f ms", qPrintable(stages), t);
+        BenchSummary::row("start-up to login window (ms) vs bare Qt Quick", t, bt, 1.5, BenchSummary::AtMost);
+        BenchSummary::row("idle login window memory (MiB RSS) vs bare Qt Quick", m, bm, 1.3, BenchSummary::AtMost);
+    }
+};
+
+QTEST_GUILESS_MAIN(BenchStartup)
+#include "bench_startup.moc"
