@@ -26,7 +26,7 @@ export LSAN_OPTIONS="suppressions=$root/tests/sanitize/lsan.supp:print_suppressi
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
 cd "$build"
 set +e
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j2 --timeout 1500 "$@"
+ctest --output-on-failure -j2 --timeout 1500 "$@"
 rc=$?
 set -e
 total="$(find "$reports" -type f | wc -l)"

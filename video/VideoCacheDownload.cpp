@@ -1,5 +1,6 @@
 #include "video/VideoCacheDownload.h"
 
+#include "LNTools/LNNetworkError.h"
 #include "LNTools/LNTool.h"
 #include "LNTools/platform/LNPlatform.h"
 #include "video/VideoCacheWriter.h"
@@ -245,7 +246,7 @@ void VideoCacheDownload::onDataFinished()
     else if (rep->error() == QNetworkReply::OperationCanceledError)
         end(-1002, QStringLiteral("操作取消"));
     else
-        end(int(rep->error()), rep->errorString());
+        end(int(rep->error()), LNNetworkError::describe(rep)); // the code stays, the words are the user's
 }
 
 void VideoCacheDownload::end(int code, const QString& text)

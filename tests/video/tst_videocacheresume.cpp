@@ -3,6 +3,7 @@
 // small. A cache file is either complete and exactly the video, or absent.
 #include <QtTest>
 
+#include "LNTools/LNNetworkError.h"
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
 #include "video/LnfsServer.h"
@@ -67,7 +68,7 @@ class TestVideoCacheResume : public QObject
 
     // Starts a download of `path` and breaks its connection after the first
     // MiB; the NT_CacheVideoFinish code.
-    int interruptAfterFirstMiB(QYTVideoPlayer& player, const QString& path)
+    QVariantList interruptAfterFirstMiB(QYTVideoPlayer& player, const QString& path)
     {
         m_host.holdBodies(true);
         QSignalSpy spy(&player, SIGNAL(stateNotify(int, int, QVariant)));
@@ -75,7 +76,7 @@ class TestVideoCacheResume : public QObject
         [&] { QTRY_VERIFY_WITH_TIMEOUT(player.getDownloadedSize() >= MiB, 30000); }();
         m_host.dropHeldBodies();
         [&] { QTRY_VERIFY_WITH_TIMEOUT(!finishOf(spy).isEmpty(), 30000); }();
-        return finishOf(spy).value(1).toInt();
+        return finishOf(spy);
     }
 
     // What a lookup decides: the URL to play now or the NT_CacheReady answer.
@@ -179,7 +180,11 @@ private slots:
         const QString path = QStringLiteral("/v/resume.mp4");
         m_host.addFile(path, m_video, md5Of(m_video));
         QYTVideoPlayer player;
-        QVERIFY(interruptAfterFirstMiB(player, path) != 0);
+        const QVariantList broken = interruptAfterFirstMiB(player, path);
+        QVERIFY(broken.value(1).toInt() != 0);
+        // the teacher reads what happened, not the transport's English
+        QCOMPARE(broken.value(2).toString(),
+            LNNetworkError::text(LNNetworkError::kindOf(broken.value(1).toInt(), 0), broken.value(1).toInt(), 0));
         QVERIFY(!QFile::exists(rootFile(path)));
         QVERIFY(QFile::exists(VideoCacheWriter::partPathFor(rootFile(path))));
         QCOMPARE(lookup(path), m_host.lnpb(path)); // never played, and kept
@@ -206,7 +211,7 @@ private slots:
         const QString path = QStringLiteral("/v/changed.mp4");
         m_host.addFile(path, m_video, md5Of(m_video));
         QYTVideoPlayer player;
-        QVERIFY(interruptAfterFirstMiB(player, path) != 0);
+        QVERIFY(interruptAfterFirstMiB(player, path).value(1).toInt() != 0);
         QVERIFY(QFile::exists(VideoCacheWriter::partPathFor(rootFile(path))));
 
         m_host.holdBodies(false);

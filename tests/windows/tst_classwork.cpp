@@ -359,9 +359,10 @@ private slots:
         QVERIFY(last >= 0);
         openUnreviewed(last - 1);
 
-        // shortcuts go to the active window
-        wnd->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(wnd));
+        // Shortcuts go to the active window. Without a window manager X ignores a focus request
+        // stamped earlier than the last focus change (the previous test's windows closing); each
+        // request refreshes the window's user time, so asking again gets through.
+        QTRY_VERIFY_WITH_TIMEOUT((wnd->requestActivate(), wnd->isActive()), 10000);
         QStringList graded;
         for (int i = 0; i < 3; ++i) {
             const QString uid = reviewedUid();
