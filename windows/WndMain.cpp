@@ -400,6 +400,24 @@ void WndMain::setKwml(KWMLItem* item)
     emit kwmlChanged();
 }
 
+void WndMain::setKwcs(int cs)
+{
+    if (m_nKwcs != cs) {
+        m_nKwcs = cs;
+        emit kwcsChanged();
+    }
+}
+
+void WndMain::openLessonCopy(int cs, const QString& number, const QString& kwbt)
+{
+    releaseKwml(); // by the grade still open
+    auto* copy = new KWMLItem;
+    copy->setNumber(number);
+    copy->setKwbt(kwbt);
+    setKwcs(cs);
+    setKwml(copy);
+}
+
 void WndMain::releaseKwml()
 {
     if (m_nKwcs != 1 && m_pKwml) {
@@ -477,10 +495,7 @@ void WndMain::openKWML(int cs, QString number)
         }
     }
     setKwml(found);
-    if (m_nKwcs != cs) {
-        m_nKwcs = cs;
-        emit kwcsChanged();
-    }
+    setKwcs(cs);
     m_pMaterialsApi->getYingbiFanziList(number, [this](QObject*, QNetworkReply* reply) {
         WebApiKWFZResult result(reply);
         if (result.isSuccess()) {
@@ -518,15 +533,7 @@ void WndMain::openKWML2(int cs, WebApiKWML2WordItem* wi)
 {
     if (!wi)
         return;
-    releaseKwml();
-    auto* copy = new KWMLItem;
-    copy->setNumber(wi->number());
-    copy->setKwbt(wi->kwbt());
-    if (m_nKwcs != cs) {
-        m_nKwcs = cs;
-        emit kwcsChanged();
-    }
-    setKwml(copy);
+    openLessonCopy(cs, wi->number(), wi->kwbt());
     m_pMaterialsApi->getYingbiMiddleCateInfo(wi->number(), [this](QObject*, QNetworkReply* reply) {
         auto* result = new WebApiKWFZ2Result(reply);
         const int code = result->code();
@@ -547,15 +554,7 @@ void WndMain::openKWML3(int cs, WebApiKWML3Item* wi)
 {
     if (!wi)
         return;
-    releaseKwml();
-    auto* copy = new KWMLItem;
-    copy->setNumber(wi->number());
-    copy->setKwbt(wi->kwbt());
-    if (m_nKwcs != cs) {
-        m_nKwcs = cs;
-        emit kwcsChanged();
-    }
-    setKwml(copy);
+    openLessonCopy(cs, wi->number(), wi->kwbt());
     m_pMaterialsApi->getYingbiHighCateInfo(wi->number(), [this](QObject*, QNetworkReply* reply) {
         LNJsonResult result(reply);
         if (result.isSuccess()) {

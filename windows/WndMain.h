@@ -204,6 +204,9 @@ private:
     int loadZishiCategories(ZishiKind& kind, const QString& zst);
     int loadZishiSections(ZishiKind& kind, const QString& subtype);
     void setKwml(KWMLItem* item);
+    void setKwcs(int cs);
+    // The middle and high grades open an owned copy of the list entry as the lesson item.
+    void openLessonCopy(int cs, const QString& number, const QString& kwbt);
     // Drops the open lesson item when it is an owned copy.
     void releaseKwml();
     void applyStructureGroups(QNetworkReply* reply);

@@ -131,15 +131,9 @@ class TstYingbiWalkthrough : public QObject
 private slots:
     void initTestCase()
     {
-        QFile::remove(MainDBContext::databasePath());
-        MainDBContext::closeDatabase();
         QString error;
-        QVERIFY2(MainDBContext::openDatabase(&error), qPrintable(error));
-        QCOMPARE(AppGlobal::instance()->init(), 0);
+        QVERIFY2(UiTest::startWithFreshSettings(true, &error), qPrintable(error));
         AppGlobal::instance()->setMainViewTransitionState(0);
-        registerQmlTypes();
-        AppStartup::installFontSubstitutions();
-        QGuiApplication::setFont(AppStartup::applicationFont());
         QVERIFY2(sandbox.start(), qPrintable(sandbox.errorString()));
         WebApiBase::setBaseUrlForTests(sandbox.apiBaseUrl());
         WndMain::setExitHandlerForTests([](int) { });

@@ -10,6 +10,7 @@
 #include "video/VideoCacheReader.h"
 #include "video/VideoCacheWriter.h"
 
+#include "CacheTestSettings.h"
 #include "VideoTestHost.h"
 
 #include <QCryptographicHash>
@@ -82,14 +83,9 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         QString error;
-        QVERIFY2(MainDBContext::openDatabase(&error), qPrintable(error));
-        AppGlobal* g = AppGlobal::instance();
-        QCOMPARE(g->initUserInfo(), 0);
-        g->userInfo()->setVideoCache(1);
-        g->setVideoCachePath(m_dir.path());
-        m_root = g->getVideoCachePath();
+        m_root = startCacheIn(m_dir.path(), &error);
+        QVERIFY2(!m_root.isEmpty(), qPrintable(error));
         QCOMPARE(m_root, m_dir.path() + QStringLiteral("/qyt_xw_vcache"));
-        LnfsServer::instance().setCacheRootProvider([] { return AppGlobal::instance()->getVideoCachePath(); });
         m_host.addFile(QStringLiteral("/ruda_data/v/lesson.mp4"), m_video, m_md5);
         m_host.addFile(QStringLiteral("/ruda_data/v/nomd5.mp4"), m_video.left(MiB + 77), QString());
         m_host.addFile(QStringLiteral("/ruda_data/v/small.mp4"), m_video.left(200000), QStringLiteral("smallmd5"));

@@ -11,6 +11,7 @@
 #include "video/VideoCacheReader.h"
 #include "video/VideoCacheWriter.h"
 
+#include "CacheTestSettings.h"
 #include "VideoTestHost.h"
 
 #include <QCryptographicHash>
@@ -113,13 +114,8 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         QString error;
-        QVERIFY2(MainDBContext::openDatabase(&error), qPrintable(error));
-        AppGlobal* g = AppGlobal::instance();
-        QCOMPARE(g->initUserInfo(), 0);
-        g->userInfo()->setVideoCache(1);
-        g->setVideoCachePath(m_dir.path());
-        m_root = g->getVideoCachePath();
-        LnfsServer::instance().setCacheRootProvider([] { return AppGlobal::instance()->getVideoCachePath(); });
+        m_root = startCacheIn(m_dir.path(), &error);
+        QVERIFY2(!m_root.isEmpty(), qPrintable(error));
     }
     void cleanup()
     {

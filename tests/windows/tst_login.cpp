@@ -71,16 +71,10 @@ class TstLogin : public QObject
 private slots:
     void initTestCase()
     {
-        QFile::remove(MainDBContext::databasePath());
-        MainDBContext::closeDatabase();
         QString error;
-        QVERIFY2(MainDBContext::openDatabase(&error), qPrintable(error));
-        QVERIFY(MainDBContext::databasePath().endsWith(QStringLiteral("/ZiRUziz.dat")));
-        QCOMPARE(AppGlobal::instance()->init(), 0);
-        registerQmlTypes();
         // the program's fonts, so the screenshots look like the program
-        AppStartup::installFontSubstitutions();
-        QGuiApplication::setFont(AppStartup::applicationFont());
+        QVERIFY2(UiTest::startWithFreshSettings(true, &error), qPrintable(error));
+        QVERIFY(MainDBContext::databasePath().endsWith(QStringLiteral("/ZiRUziz.dat")));
         QVERIFY2(sandbox.start(), qPrintable(sandbox.errorString()));
         WebApiBase::setBaseUrlForTests(sandbox.apiBaseUrl());
         // The main window's exit ends the test's window, not the test.

@@ -73,14 +73,8 @@ class TstWndMain : public QObject
 private slots:
     void initTestCase()
     {
-        QFile::remove(MainDBContext::databasePath());
-        MainDBContext::closeDatabase();
         QString error;
-        QVERIFY2(MainDBContext::openDatabase(&error), qPrintable(error));
-        QCOMPARE(AppGlobal::instance()->init(), 0);
-        registerQmlTypes();
-        AppStartup::installFontSubstitutions();
-        QGuiApplication::setFont(AppStartup::applicationFont());
+        QVERIFY2(UiTest::startWithFreshSettings(true, &error), qPrintable(error));
         QVERIFY2(sandbox.start(), qPrintable(sandbox.errorString()));
         WebApiBase::setBaseUrlForTests(sandbox.apiBaseUrl());
         AppGlobal::instance()->userInfo()->setToken(sandbox.login());
