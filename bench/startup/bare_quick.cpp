@@ -8,21 +8,31 @@
 
 #include <cstdio>
 
+namespace {
+void say(const char* line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    say("XWPHASE main");
     QtWebEngine::initialize();
     QApplication app(argc, argv);
+    say("XWPHASE app");
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
                     "Window { width: 1280; height: 800; visible: true; color: \"white\" }");
     if (engine.rootObjects().isEmpty())
         return 1;
+    say("XWPHASE window");
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     bool drawn = false;
     QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] {
         if (!drawn)
-            std::printf("XWSHOWN\n");
-        std::fflush(stdout);
+            say("XWSHOWN");
         drawn = true;
     });
     return app.exec();

@@ -77,6 +77,19 @@ Start startOnce(const QString& program, const QString& dir, const QProcessEnviro
     return s;
 }
 
+// "name 12 ms," for each stage, in the order they were reached.
+QString stagesText(const QMap<QString, QVector<double>>& phases)
+{
+    QVector<QPair<double, QString>> byTime;
+    for (auto it = phases.cbegin(); it != phases.cend(); ++it)
+        byTime.append({ BenchTiming::median(it.value()), it.key() });
+    std::sort(byTime.begin(), byTime.end());
+    QString text;
+    for (const auto& stage : byTime)
+        text += QStringLiteral(" %1 %2 ms,").arg(stage.second).arg(stage.first, 0, 'f', 0);
+    return text;
+}
+
 } // namespace
 
 class BenchStartup : public QObject
@@ -107,7 +120,7 @@ private slots:
         QVERIFY(startOnce(bare, m_install.path(), env).ok);
 
         QVector<double> ourTimes, bareTimes, ourRss, bareRss;
-        QMap<QString, QVector<double>> phases;
+        QMap<QString, QVector<double>> phases, barePhases;
         for (int i = 0; i < kRounds; ++i) {
             const Start b = startOnce(bare, m_install.path(), env);
             const Start c = startOnce(client, m_install.path(), env);
@@ -118,18 +131,16 @@ private slots:
             ourRss << c.rssMiB;
             for (auto it = c.phases.cbegin(); it != c.phases.cend(); ++it)
                 phases[it.key()] << it.value();
+            for (auto it = b.phases.cbegin(); it != b.phases.cend(); ++it)
+                barePhases[it.key()] << it.value();
             qInfo("round %d: client %.0f ms %.1f MiB, bare %.0f ms %.1f MiB", i + 1, c.shownMs, c.rssMiB, b.shownMs,
                 b.rssMiB);
         }
-        QString stages;
-        for (const char* name : { "app", "splash", "version", "hosts", "login" })
-            stages += QStringLiteral(" %1 %2 ms,")
-                          .arg(QLatin1String(name))
-                          .arg(BenchTiming::median(phases.value(QLatin1String(name))), 0, 'f', 0);
         const double t = BenchTiming::median(ourTimes), bt = BenchTiming::median(bareTimes);
         const double m = BenchTiming::median(ourRss), bm = BenchTiming::median(bareRss);
         qInfo("median of %d starts: client %.0f ms, %.1f MiB; bare Qt Quick %.0f ms, %.1f MiB", kRounds, t, m, bt, bm);
-        qInfo("client stages (ms since start, medians):%s login drawn %.0f ms", qPrintable(stages), t);
+        qInfo("client stages (ms since start, medians):%s login drawn %.0f ms", qPrintable(stagesText(phases)), t);
+        qInfo("bare stages (ms since start, medians):%s window drawn %.0f ms", qPrintable(stagesText(barePhases)), bt);
         BenchSummary::row("start-up to login window (ms) vs bare Qt Quick", t, bt, 1.5, BenchSummary::AtMost);
         BenchSummary::row("idle login window memory (MiB RSS) vs bare Qt Quick", m, bm, 1.3, BenchSummary::AtMost);
     }

@@ -1,6 +1,7 @@
 // The program as it starts for a user (AppStartup::run), told where the API
 // server is (XW_BENCH_API) and printing one line the moment each stage of the
 // start is reached, so the benchmark can time them from outside:
+//   XWPHASE main      main() is reached (the libraries are loaded)
 //   XWPHASE app       the application object and global object exist
 //   XWPHASE splash    the splash window drew its first frame
 //   XWPHASE version   the version check was answered
@@ -75,6 +76,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    say("XWPHASE main");
     return AppStartup::run(argc, argv, [] {
         const QByteArray api = qgetenv("XW_BENCH_API");
         if (!api.isEmpty())

@@ -55,6 +55,28 @@ QString otherVolume()
     return shm;
 }
 
+// A cache (the tree above) in "old" and its new place in "new" of a temporary folder; with
+// `acrossVolumes` the old one lies on the other volume.
+struct Places
+{
+    explicit Places(bool acrossVolumes)
+    {
+        if (acrossVolumes) {
+            ok = !otherVolume().isEmpty();
+            if (ok)
+                other.reset(new QTemporaryDir(otherVolume() + "/xw_mover_XXXXXX"));
+        }
+        source = (other ? other->path() : dir.path()) + "/old/qyt_xw_vcache";
+        target = dir.filePath("new/qyt_xw_vcache");
+        if (ok)
+            makeTree(source);
+    }
+    QTemporaryDir dir;
+    QScopedPointer<QTemporaryDir> other;
+    QString source, target;
+    bool ok = true;
+};
+
 } // namespace
 
 class TestFolderMover : public QObject
@@ -78,16 +100,10 @@ private slots:
         QFETCH(bool, renameAllowed);
         QFETCH(bool, acrossVolumes);
         QFETCH(bool, targetExists);
-        QTemporaryDir dir;
-        QScopedPointer<QTemporaryDir> other;
-        if (acrossVolumes) {
-            if (otherVolume().isEmpty())
-                QSKIP("no second volume here");
-            other.reset(new QTemporaryDir(otherVolume() + "/xw_mover_XXXXXX"));
-        }
-        const QString source = (other ? other->path() : dir.path()) + "/old/qyt_xw_vcache";
-        const QString target = dir.filePath("new/qyt_xw_vcache");
-        makeTree(source);
+        const Places places(acrossVolumes);
+        if (!places.ok)
+            QSKIP("no second volume here");
+        const QString &source = places.source, &target = places.target;
         Snapshot expected = snapshot(source);
         if (targetExists) {
             writeFile(target + "/kept.mp4", "kept");
@@ -125,16 +141,10 @@ private slots:
     {
         QFETCH(bool, acrossVolumes);
         QFETCH(bool, insideAFile);
-        QTemporaryDir dir;
-        QScopedPointer<QTemporaryDir> other;
-        if (acrossVolumes) {
-            if (otherVolume().isEmpty())
-                QSKIP("no second volume here");
-            other.reset(new QTemporaryDir(otherVolume() + "/xw_mover_XXXXXX"));
-        }
-        const QString source = (other ? other->path() : dir.path()) + "/old/qyt_xw_vcache";
-        const QString target = dir.filePath("new/qyt_xw_vcache");
-        makeTree(source);
+        const Places places(acrossVolumes);
+        if (!places.ok)
+            QSKIP("no second volume here");
+        const QString &source = places.source, &target = places.target;
         const Snapshot before = snapshot(source);
 
         LNFolderMover mover(source, target);
@@ -154,7 +164,7 @@ private slots:
         QVERIFY(atCancel.totalFiles == 5);
         QCOMPARE(snapshot(source), before); // nothing lost, nothing half-copied
         QVERIFY(!QFileInfo::exists(target)); // the folders the move made are gone
-        QVERIFY(QFileInfo(dir.filePath("new")).isDir()); // the parent the user chose stays
+        QVERIFY(QFileInfo(places.dir.filePath("new")).isDir()); // the parent the user chose stays
         QCOMPARE(last.files, qint64(0));
         QCOMPARE(last.bytes, qint64(0));
     }

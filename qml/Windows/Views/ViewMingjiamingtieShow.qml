@@ -100,6 +100,7 @@ ViewFrame {
         width: 64
         height: 96
         faIcon: ThemeFAFonts.fas_chevron_left
+        faIconType: "fas"
         font.pixelSize: 28
         enabled: view.pageIndex > 0
         onClicked: view.show(view.pageIndex - 1)
@@ -112,6 +113,7 @@ ViewFrame {
         width: 64
         height: 96
         faIcon: ThemeFAFonts.fas_chevron_right
+        faIconType: "fas"
         font.pixelSize: 28
         enabled: view.pageIndex < view.total - 1
         onClicked: view.show(view.pageIndex + 1)

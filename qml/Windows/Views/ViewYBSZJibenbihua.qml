@@ -18,7 +18,7 @@ ListLoadFrame {
         anchors.topMargin: 90
         anchors.leftMargin: 50
         anchors.rightMargin: 40
-        anchors.bottomMargin: 30
+        anchors.bottomMargin: 64
         clip: true
         contentHeight: rows.height
         boundsBehavior: Flickable.StopAtBounds

@@ -18,7 +18,7 @@ KewenMuluFrame {
         anchors.topMargin: 100
         anchors.leftMargin: 50
         anchors.rightMargin: 50
-        anchors.bottomMargin: 30
+        anchors.bottomMargin: 64
         clip: true
         contentHeight: groups.height
         boundsBehavior: Flickable.StopAtBounds

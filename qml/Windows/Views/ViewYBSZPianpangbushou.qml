@@ -18,7 +18,7 @@ ListLoadFrame {
         anchors.topMargin: 100
         anchors.leftMargin: 60
         anchors.rightMargin: 40
-        anchors.bottomMargin: 30
+        anchors.bottomMargin: 64
         clip: true
         contentHeight: grid.height
         boundsBehavior: Flickable.StopAtBounds

@@ -70,6 +70,7 @@ ViewFrame {
                 objectName: "radicalPrev"
                 text: "上一个"
                 faIcon: ThemeFAFonts.fas_chevron_left
+                faIconType: "fas"
                 font.pixelSize: 20
                 onClicked: view.step(-1)
             }
@@ -77,6 +78,7 @@ ViewFrame {
                 objectName: "radicalNext"
                 text: "下一个"
                 faIcon: ThemeFAFonts.fas_chevron_right
+                faIconType: "fas"
                 font.pixelSize: 20
                 onClicked: view.step(1)
             }

@@ -128,6 +128,7 @@ ViewFrame {
                 objectName: "strokePrev"
                 text: "上一个"
                 faIcon: ThemeFAFonts.fas_chevron_left
+                faIconType: "fas"
                 font.pixelSize: 20
                 onClicked: view.step(-1)
             }
@@ -135,6 +136,7 @@ ViewFrame {
                 objectName: "strokeNext"
                 text: "下一个"
                 faIcon: ThemeFAFonts.fas_chevron_right
+                faIconType: "fas"
                 font.pixelSize: 20
                 onClicked: view.step(1)
             }

@@ -23,7 +23,8 @@ Item {
     property url backgroundSource: "qrc:/Resources/Themes/Images/WindowBG/Views/y_2bg_shu.png"
     property int frameWidth: 1200
     property int frameHeight: 740
-    property color titleColor: "white"
+    // Ink on the paper of a background image, white on the bare window background.
+    property color titleColor: String(backgroundSource).length > 0 ? "#5a3a1a" : "white"
     property int titlePixelSize: 28
     // Which full-window background (WndMain.switchBGImage) shows while this view is current.
     property int windowBackground: 2
@@ -74,6 +75,17 @@ Item {
             source: frame.backgroundSource
             fillMode: Image.Stretch
             visible: String(frame.backgroundSource).length > 0
+        }
+
+        // On the paper the title sits on a strip of paper that breaks the frame lines.
+        Rectangle {
+            visible: titleText.text.length > 0 && String(frame.backgroundSource).length > 0
+            x: titleText.x - 12
+            y: titleText.y - 2
+            width: titleText.contentWidth + 24
+            height: titleText.contentHeight + 4
+            radius: 4
+            color: "#fbf5e6"
         }
 
         Text {
