@@ -57,12 +57,13 @@ ViewFrame {
         objectName: "lessonSubView"
         // Exposes the outer stack to sub-views that read it from their loader.
         property var rootSV: page.rootSV
+        // inside the paper's inner frame, clear of the scroll's rollers
         anchors.left: parent.left
-        anchors.leftMargin: 30
+        anchors.leftMargin: 64
         anchors.top: parent.top
         anchors.topMargin: 80
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 30
+        anchors.bottomMargin: 66
         anchors.right: tabColumn.left
         anchors.rightMargin: 20
         onStatusChanged: if (status === Loader.Error) ThemeOpts.logError("lesson sub-view failed:", source)
@@ -72,7 +73,7 @@ ViewFrame {
         id: tabColumn
         objectName: "lessonTabs"
         anchors.right: parent.right
-        anchors.rightMargin: 30
+        anchors.rightMargin: 64
         anchors.top: parent.top
         anchors.topMargin: 80
         spacing: 10
