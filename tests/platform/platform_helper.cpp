@@ -3,14 +3,6 @@
 //                                 "refused", then waits until killed
 //   platform_helper probe <name>  the same, but ends at once
 //   platform_helper crash <signal-name>   installs the crash handler and faults
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
-#define XW_HAS_SANITIZER 1
-#endif
-#endif
-#ifndef XW_HAS_SANITIZER
-#define XW_HAS_SANITIZER 0
-#endif
 #include "LNTools/platform/LNPlatform.h"
 
 #include <csignal>
@@ -35,7 +27,7 @@ int main(int argc, char* argv[])
     if (argc == 3 && std::strcmp(argv[1], "crash") == 0) {
         LNPlatform::installCrashHandler("crash.dmp", "错误", "非常抱歉，程序无法继续运行，请联系客服人员！");
         if (std::strcmp(argv[2], "SIGSEGV") == 0) {
-#if defined(__SANITIZE_ADDRESS__) || XW_HAS_SANITIZER
+#ifdef XW_SANITIZED
             // The sanitizers stop a null write themselves, before any handler of ours.
             std::raise(SIGSEGV);
 #else
