@@ -1,12 +1,13 @@
 #include "video/VideoCacheWriter.h"
 
+#include "LNTools/platform/LNPlatform.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <cstring>
 
 namespace {
@@ -65,10 +66,16 @@ QString VideoCacheWriter::resumePathFor(const QString& path)
     return partPathFor(path) + QStringLiteral(".json");
 }
 
+QString VideoCacheWriter::recordTempPathFor(const QString& path)
+{
+    return resumePathFor(path) + QStringLiteral(".new");
+}
+
 bool VideoCacheWriter::keepOrRemoveLeftovers(const QString& path)
 {
     const QString part = partPathFor(path);
     const QString record = resumePathFor(path);
+    QFile::remove(recordTempPathFor(path)); // a record a kill left half-written
     const bool hasPart = QFileInfo::exists(part);
     const QJsonObject o = hasPart ? readRecord(record) : QJsonObject();
     const qint64 onDisk = o.value(QStringLiteral("rawpos")).toVariant().toLongLong();
@@ -299,9 +306,19 @@ bool VideoCacheWriter::saveResumeRecord()
         { QStringLiteral("encstep"), encstep }, { QStringLiteral("rawpos"), qint64(rawpos_write) },
         { QStringLiteral("enc"), records } };
     // Written aside and renamed: a kill leaves the old record or the new one.
-    QSaveFile f(resumePathFor(m_strPath));
-    if (f.open(QIODevice::WriteOnly) && f.write(QJsonDocument(o).toJson(QJsonDocument::Compact)) > 0 && f.commit())
+    // Not synced to the disk (QSaveFile would): on ext4 that sync also pushes
+    // out every byte of the partial file written so far, which held the
+    // download to the disk's speed. The partial file is not synced either; a
+    // record ahead of its data after a power cut ends in the MD5 check.
+    const QString record = resumePathFor(m_strPath);
+    QFile f(recordTempPathFor(m_strPath));
+    const QByteArray text = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    const bool written = f.open(QIODevice::WriteOnly) && f.write(text) == text.size() && f.flush();
+    f.close();
+    if (written && LNPlatform::replaceFile(f.fileName().toStdString(), record.toStdString()))
         m_savedAt = rawpos_write;
+    else
+        f.remove();
     return true; // a missing record only costs the resume, not the download
 }
 

@@ -42,6 +42,8 @@ public:
 
     static QString partPathFor(const QString& path);
     static QString resumePathFor(const QString& path);
+    // Where a new resume record is written before it replaces the old one.
+    static QString recordTempPathFor(const QString& path);
     // True when `path`'s partial file has a resume record that can be used;
     // removes a partial file or record that is no use to anyone.
     static bool keepOrRemoveLeftovers(const QString& path);

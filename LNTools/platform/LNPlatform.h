@@ -141,6 +141,10 @@ enum RenameResult { RenameOk = 0, RenameCrossVolume = 1, RenameFailed = 2 };
 // RENAME_NOREPLACE). RenameCrossVolume: the two paths lie on different volumes,
 // only a copy can move it.
 RenameResult renameNoReplace(const std::string& from, const std::string& to);
+// Puts the file `from` in place of `to` in one step, replacing it if present
+// (rename(2); MoveFileExW with MOVEFILE_REPLACE_EXISTING). Nothing is forced
+// to the disk: a killed process leaves the old file or the new one.
+bool replaceFile(const std::string& from, const std::string& to);
 
 // ---- system information ----------------------------------------------------
 // Free bytes available to the caller on the volume holding `path`; -1 on failure.

@@ -214,6 +214,30 @@ private slots:
         QVERIFY(QFile::exists(dir.filePath("b")));
     }
 
+    // A replace puts the new file in place of an existing one or of none.
+    void replaceFile()
+    {
+        QTemporaryDir dir;
+        const auto path = [&](const char* name) { return dir.filePath(QLatin1String(name)).toStdString(); };
+        const auto write = [&](const char* name, const QByteArray& text) {
+            QFile f(dir.filePath(QLatin1String(name)));
+            return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+        };
+        const auto read = [&](const char* name) {
+            QFile f(dir.filePath(QLatin1String(name)));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+        };
+        QVERIFY(write("new", "one"));
+        QVERIFY(LNPlatform::replaceFile(path("new"), path("record")));
+        QCOMPARE(read("record"), QByteArray("one"));
+        QVERIFY(write("new", "two"));
+        QVERIFY(LNPlatform::replaceFile(path("new"), path("record")));
+        QCOMPARE(read("record"), QByteArray("two"));
+        QVERIFY(!QFile::exists(dir.filePath("new")));
+        QVERIFY(!LNPlatform::replaceFile(path("missing"), path("record")));
+        QCOMPARE(read("record"), QByteArray("two"));
+    }
+
     // Only connections to the named peer port lose Nagle; others keep it.
     void lowDelayForPeerPort()
     {

@@ -521,6 +521,11 @@ RenameResult renameNoReplace(const std::string& from, const std::string& to)
     return errno == EXDEV ? RenameCrossVolume : RenameFailed;
 }
 
+bool replaceFile(const std::string& from, const std::string& to)
+{
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 std::int64_t freeDiskSpace(const std::string& path)
 {
     QStorageInfo info(QString::fromStdString(path));

@@ -388,6 +388,11 @@ RenameResult renameNoReplace(const std::string& from, const std::string& to)
     return ::GetLastError() == ERROR_NOT_SAME_DEVICE ? RenameCrossVolume : RenameFailed;
 }
 
+bool replaceFile(const std::string& from, const std::string& to)
+{
+    return ::MoveFileExW(toWide(from).c_str(), toWide(to).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
 std::int64_t freeDiskSpace(const std::string& path)
 {
     ULARGE_INTEGER available;
