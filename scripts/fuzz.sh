@@ -13,8 +13,17 @@
 # Exits non-zero when any target crashed or reported.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-seconds="${1:-60}"
-[ $# -gt 0 ] && shift
+limit=(-max_total_time=60)
+budget="60s"
+if [ "${1:-}" = "--runs" ]; then
+  limit=(-runs="$2")
+  budget="a budget of $2"
+  shift 2
+elif [ $# -gt 0 ]; then
+  limit=(-max_total_time="$1")
+  budget="$1s"
+  shift
+fi
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(envelope lnjson cacheheader lnfsrequest timedlines multipart)
 
@@ -34,6 +43,8 @@ cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The same leak suppressions as the sanitized suite: only inside Qt and the media engines.
+export LSAN_OPTIONS="suppressions=$root/tests/sanitize/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 failed=0
 summary=()
@@ -45,14 +56,16 @@ for t in "${targets[@]}"; do
   mapfile -t seeds < "$t.seeds"
   log="$t.log"
   set +e
-  "./fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=20 -rss_limit_mb=4096 \
+  start=$SECONDS
+  "./fuzz_$t" "${limit[@]}" -print_final_stats=1 -timeout=20 -rss_limit_mb=4096 \
     -max_len=65536 -artifact_prefix="$crashes/" "$corpus" "${seeds[@]}" > "$log" 2>&1
   rc=$?
+  secs=$((SECONDS - start))
   set -e
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)"
   found="$(find "$crashes" -type f | wc -l)"
   reports="$(grep -c -E '^(==[0-9]+==ERROR|SUMMARY: (Address|UndefinedBehavior|Leak)Sanitizer)|runtime error:' "$log" || true)"
-  line="fuzz_$t: ${runs:-0} executions in ${seconds}s, $found crash inputs, $reports sanitizer reports (exit $rc)"
+  line="fuzz_$t: ${runs:-0} executions in ${budget} (${secs}s), $found crash inputs, $reports sanitizer reports (exit $rc)"
   echo "$line"
   summary+=("$line")
   if [ "$rc" -ne 0 ] || [ "$found" -ne 0 ] || [ "$reports" -ne 0 ]; then
