@@ -2,8 +2,12 @@
 // (the sandbox answering the version check and the host list on loopback),
 // and the resident memory of the idle login window, against a bare Qt Quick
 // program that initialises the web engine and shows one 1280 x 800 window.
-// Starts alternate between the two; medians of the rounds are compared. The
-// program's own stages (see xw_startup_driver.cpp) are printed as well.
+// A second baseline does what the design requires before the login window,
+// without any of the client's own work: the client's libraries, the web
+// engine, a splash-size window drawn first, then a 1280 x 800 window (see
+// bare_quick_two_windows.cpp); it shows how much of the gap the design and the
+// libraries account for. Starts take turns; medians of the rounds are
+// compared. The programs' stages (see xw_startup_driver.cpp) are printed too.
 #include <QtTest>
 
 #include "bench/support/BenchSummary.h"
@@ -114,35 +118,54 @@ private slots:
         env.insert(QStringLiteral("XW_BENCH_API"), m_sandbox.apiBaseUrl());
         const QString client = m_install.filePath(QStringLiteral("qyclient"));
         const QString bare = QStringLiteral(XW_BARE_QUICK);
+        const QString two = QStringLiteral(XW_BARE_TWO_WINDOWS);
         // One start each first: the database is made, the caches of fonts and
         // compiled QML are filled, as on any start after the first.
         QVERIFY(startOnce(client, m_install.path(), env).ok);
         QVERIFY(startOnce(bare, m_install.path(), env).ok);
 
-        QVector<double> ourTimes, bareTimes, ourRss, bareRss;
-        QMap<QString, QVector<double>> phases, barePhases;
+        QVERIFY(startOnce(two, m_install.path(), env).ok);
+
+        QVector<double> ourTimes, bareTimes, twoTimes, ourRss, bareRss, twoRss;
+        QMap<QString, QVector<double>> phases, barePhases, twoPhases;
+        const auto addPhases = [](const Start& s, QMap<QString, QVector<double>>* to) {
+            for (auto it = s.phases.cbegin(); it != s.phases.cend(); ++it)
+                (*to)[it.key()] << it.value();
+        };
         for (int i = 0; i < kRounds; ++i) {
             const Start b = startOnce(bare, m_install.path(), env);
+            const Start w = startOnce(two, m_install.path(), env);
             const Start c = startOnce(client, m_install.path(), env);
-            QVERIFY(b.ok && c.ok);
+            QVERIFY(b.ok && w.ok && c.ok);
             bareTimes << b.shownMs;
             bareRss << b.rssMiB;
+            twoTimes << w.shownMs;
+            twoRss << w.rssMiB;
             ourTimes << c.shownMs;
             ourRss << c.rssMiB;
-            for (auto it = c.phases.cbegin(); it != c.phases.cend(); ++it)
-                phases[it.key()] << it.value();
-            for (auto it = b.phases.cbegin(); it != b.phases.cend(); ++it)
-                barePhases[it.key()] << it.value();
-            qInfo("round %d: client %.0f ms %.1f MiB, bare %.0f ms %.1f MiB", i + 1, c.shownMs, c.rssMiB, b.shownMs,
-                b.rssMiB);
+            addPhases(c, &phases);
+            addPhases(b, &barePhases);
+            addPhases(w, &twoPhases);
+            qInfo("round %d: client %.0f ms %.1f MiB, bare %.0f ms %.1f MiB, two windows %.0f ms %.1f MiB", i + 1,
+                c.shownMs, c.rssMiB, b.shownMs, b.rssMiB, w.shownMs, w.rssMiB);
         }
         const double t = BenchTiming::median(ourTimes), bt = BenchTiming::median(bareTimes);
         const double m = BenchTiming::median(ourRss), bm = BenchTiming::median(bareRss);
-        qInfo("median of %d starts: client %.0f ms, %.1f MiB; bare Qt Quick %.0f ms, %.1f MiB", kRounds, t, m, bt, bm);
+        const double wt = BenchTiming::median(twoTimes), wm = BenchTiming::median(twoRss);
+        qInfo("median of %d starts: client %.0f ms, %.1f MiB; bare Qt Quick %.0f ms, %.1f MiB; two windows with the "
+              "client's libraries %.0f ms, %.1f MiB",
+            kRounds, t, m, bt, bm, wt, wm);
         qInfo("client stages (ms since start, medians):%s login drawn %.0f ms", qPrintable(stagesText(phases)), t);
         qInfo("bare stages (ms since start, medians):%s window drawn %.0f ms", qPrintable(stagesText(barePhases)), bt);
+        qInfo("two-window stages (ms since start, medians):%s second window drawn %.0f ms",
+            qPrintable(stagesText(twoPhases)), wt);
         BenchSummary::row("start-up to login window (ms) vs bare Qt Quick", t, bt, 1.5, BenchSummary::AtMost);
+        BenchSummary::row("  two windows, client's libraries (ms) vs bare Qt Quick", wt, bt, 1.5, BenchSummary::AtMost);
+        BenchSummary::row("  start-up (ms) vs two windows, client's libraries", t, wt, 1.5, BenchSummary::AtMost);
         BenchSummary::row("idle login window memory (MiB RSS) vs bare Qt Quick", m, bm, 1.3, BenchSummary::AtMost);
+        BenchSummary::row("  two windows, client's libraries (MiB RSS) vs bare Qt Quick", wm, bm, 1.3,
+            BenchSummary::AtMost);
+        BenchSummary::row("  memory (MiB RSS) vs two windows, client's libraries", m, wm, 1.3, BenchSummary::AtMost);
     }
 };
 
