@@ -327,35 +327,32 @@ bool VideoCacheWriter::append(const QByteArray& data)
     if (m_failure != NoFailure)
         return false;
     m_md5.addData(data);
-    rawbuf.append(data);
-    // Loop rather than wait for the next chunk: one chunk may complete a
-    // segment and reach the next one.
-    while (!rawbuf.isEmpty()) {
+    // Bytes outside the planned segments go to the file straight from the
+    // chunk; only a segment is gathered, since it is enciphered whole. Loop:
+    // one chunk may complete a segment and reach the next one.
+    const char* at = data.constData();
+    qint64 left = data.size();
+    while (left > 0) {
         if (encstep < 0)
             return false;
-        if (encstep >= encstartpos.size()) {
-            if (!writeRaw(rawbuf.constData(), rawbuf.size()))
-                return false;
-            rawpos_write += quint64(rawbuf.size());
-            rawbuf.clear();
-            break;
+        if (rawbuf.isEmpty()) {
+            qint64 direct = left;
+            if (encstep < encstartpos.size())
+                direct = qMin<qint64>(left, qint64(encstartpos.at(encstep) - rawpos_write));
+            if (direct > 0) {
+                if (!writeRaw(at, direct))
+                    return false;
+                rawpos_write += quint64(direct);
+                at += direct;
+                left -= direct;
+                continue;
+            }
+            rawbuf.reserve(VideoCacheFormat::SegmentSize);
         }
-        const quint64 s = encstartpos.at(encstep);
-        const quint64 bufEnd = rawpos_write + quint64(rawbuf.size());
-        if (s >= bufEnd) {
-            if (!writeRaw(rawbuf.constData(), rawbuf.size()))
-                return false;
-            rawpos_write = bufEnd;
-            rawbuf.clear();
-            break;
-        }
-        if (s > rawpos_write) {
-            const int lead = int(s - rawpos_write);
-            if (!writeRaw(rawbuf.constData(), lead))
-                return false;
-            rawbuf.remove(0, lead);
-            rawpos_write = s;
-        }
+        const int take = int(qMin<qint64>(left, VideoCacheFormat::SegmentSize - rawbuf.size()));
+        rawbuf.append(at, take);
+        at += take;
+        left -= take;
         if (rawbuf.size() < VideoCacheFormat::SegmentSize)
             return true; // segment not complete yet
         if (!encipherNextSegment())
