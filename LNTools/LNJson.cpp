@@ -186,7 +186,7 @@ bool writeDirect(QObject* instance, const PropertyPlan& p, const QJsonValue& mem
         return true;
     case QMetaType::Int: {
         const double d = member.toDouble(0.5);
-        if (!member.isDouble() || d != double(int(d)) || d < INT_MIN || d > INT_MAX)
+        if (!member.isDouble() || d < INT_MIN || d > INT_MAX || d != double(int(d)))
             return false;
         writeValue(instance, p, int(d));
         return true;

@@ -96,7 +96,7 @@ void LNJsonResult::deserialize(const QByteArray& json)
     int code = CodeFailed;
     if (codeValue.isDouble()) {
         const double d = codeValue.toDouble();
-        if (d == double(qint64(d)) && d >= double(INT_MIN) && d <= double(INT_MAX))
+        if (d >= double(INT_MIN) && d <= double(INT_MAX) && d == double(int(d)))
             code = int(d);
     }
     m_nCode = code;

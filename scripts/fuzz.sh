@@ -41,11 +41,21 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
   -DXW_FUZZ=ON -DXW_SANITIZE=address,undefined >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
-export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
+# While fuzzing, leaks are not looked for: Qt is built without frame pointers,
+# so the fast unwinder stops at its first frame and a leak inside Qt could not
+# be told from one of ours. Every input the run kept is replayed afterwards
+# with full stacks and LeakSanitizer on (the suppressions of the sanitized
+# suite: only inside Qt and the media engines).
+fuzz_asan="detect_leaks=0:allocator_may_return_null=1"
+replay_asan="detect_leaks=1:fast_unwind_on_malloc=0:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# The same leak suppressions as the sanitized suite: only inside Qt and the media engines.
 export LSAN_OPTIONS="suppressions=$root/tests/sanitize/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
+# The cache reader's target writes a file per input: memory, not the disk.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR="${TMPDIR:-/dev/shm}"
+count_reports() {
+  grep -c -E '^(==[0-9]+==ERROR|SUMMARY: (Address|UndefinedBehavior|Leak)Sanitizer)|runtime error:' "$1" || true
+}
 failed=0
 summary=()
 cd "$build/fuzz"
@@ -57,20 +67,28 @@ for t in "${targets[@]}"; do
   log="$t.log"
   set +e
   start=$SECONDS
-  "./fuzz_$t" "${limit[@]}" -print_final_stats=1 -timeout=20 -rss_limit_mb=4096 \
-    -max_len=65536 -artifact_prefix="$crashes/" "$corpus" "${seeds[@]}" > "$log" 2>&1
+  ASAN_OPTIONS="$fuzz_asan" "./fuzz_$t" "${limit[@]}" -print_final_stats=1 -timeout=20 -rss_limit_mb=4096 \
+    -artifact_prefix="$crashes/" "$corpus" "${seeds[@]}" > "$log" 2>&1
   rc=$?
   secs=$((SECONDS - start))
+  ASAN_OPTIONS="$replay_asan" "./fuzz_$t" -runs=0 -rss_limit_mb=4096 "$corpus" "${seeds[@]}" > "$t.leaks.log" 2>&1
+  leak_rc=$?
   set -e
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)"
+  kept="$(find "$corpus" -type f | wc -l)"
   found="$(find "$crashes" -type f | wc -l)"
-  reports="$(grep -c -E '^(==[0-9]+==ERROR|SUMMARY: (Address|UndefinedBehavior|Leak)Sanitizer)|runtime error:' "$log" || true)"
-  line="fuzz_$t: ${runs:-0} executions in ${budget} (${secs}s), $found crash inputs, $reports sanitizer reports (exit $rc)"
+  reports="$(count_reports "$log")"
+  leaks="$(count_reports "$t.leaks.log")"
+  line="fuzz_$t: ${runs:-0} executions in ${budget} (${secs}s), $found crash inputs, $reports sanitizer reports (exit $rc); replay of $kept kept inputs: $leaks leak/sanitizer reports (exit $leak_rc)"
   echo "$line"
   summary+=("$line")
   if [ "$rc" -ne 0 ] || [ "$found" -ne 0 ] || [ "$reports" -ne 0 ]; then
     failed=1
     tail -n 40 "$log"
+  fi
+  if [ "$leak_rc" -ne 0 ] || [ "$leaks" -ne 0 ]; then
+    failed=1
+    tail -n 40 "$t.leaks.log"
   fi
 done
 echo

@@ -18,6 +18,7 @@ QList<LessonAudioResult::TimedLine> LessonAudioResult::parseTimedLines(const QSt
         parts = content.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
 
     static const QRegularExpression tag(QStringLiteral("^\\[((\\d{2}:)?\\d{2}:\\d{2}\\.\\d{2})\\](.*)"));
+    static const QRegularExpression separator(QStringLiteral("[:.]"));
     QList<TimedLine> lines;
     int previousStart = 0;
     for (QString part : qAsConst(parts)) {
@@ -30,7 +31,7 @@ QList<LessonAudioResult::TimedLine> LessonAudioResult::parseTimedLines(const QSt
         // "[mm:ss.xx]" or "[hh:mm:ss.xx]". The two fraction digits count
         // milliseconds, as the lesson texts were timed: ".50" is 50 ms, not 500
         // (Qt 5.15 parses "z" as a fraction of a second, so QTime::fromString is not used.)
-        const QStringList fields = match.captured(1).split(QRegularExpression(QStringLiteral("[:.]")));
+        const QStringList fields = match.captured(1).split(separator);
         const bool withHours = fields.size() == 4;
         const int hours = withHours ? fields.at(0).toInt() : 0;
         const int minutes = fields.at(fields.size() - 3).toInt();
