@@ -124,13 +124,20 @@ double bareQtGet(const QUrl& url, qint64 readBuffer, qint64* bytes)
     return seconds;
 }
 
+// `size` bytes of a fixed pattern: what the in-memory ceilings take in.
+QByteArray patternChunk(int size)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        data[i] = char(i * 31 + 7);
+    return data;
+}
+
 // MD5 alone over `size` bytes from memory in chunks of `chunk`: the one step
 // the download cannot spread over cores, since the digest is one sequence.
 double md5FromMemory(qint64 size, int chunk)
 {
-    QByteArray data(chunk, Qt::Uninitialized);
-    for (int i = 0; i < chunk; ++i)
-        data[i] = char(i * 31 + 7);
+    const QByteArray data = patternChunk(chunk);
     QElapsedTimer clock;
     clock.start();
     QCryptographicHash md5(QCryptographicHash::Md5);
@@ -153,9 +160,7 @@ double writerFromMemory(const QString& dir, qint64 size, int chunk)
     v.size = size;
     writer.setValidators(v);
     writer.planFor(size, [](qint64 lo, qint64 hi) { return (lo + hi) / 2; });
-    QByteArray data(chunk, Qt::Uninitialized);
-    for (int i = 0; i < chunk; ++i)
-        data[i] = char(i * 31 + 7);
+    const QByteArray data = patternChunk(chunk);
     QElapsedTimer clock;
     clock.start();
     if (!writer.open())
