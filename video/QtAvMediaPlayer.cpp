@@ -71,6 +71,7 @@ void QtAvMediaPlayer::setSource(const QUrl& url)
 void QtAvMediaPlayer::load()
 {
     m_loopsDone = 0;
+    m_playWhenLoaded = false;
     const bool wasRefused = m_refused;
     m_refused = false;
     if (m_error != NoError)
@@ -88,7 +89,17 @@ void QtAvMediaPlayer::load()
         emit statusChanged();
     m_player->setMedia(m_playable.isEmpty() ? QMediaContent() : QMediaContent(m_playable));
     if (m_autoPlay && !m_playable.isEmpty())
-        m_player->play();
+        playOnceLoaded();
+}
+
+void QtAvMediaPlayer::playOnceLoaded()
+{
+    if (m_player->mediaStatus() == QMediaPlayer::LoadingMedia) {
+        m_playWhenLoaded = true;
+        return;
+    }
+    m_playWhenLoaded = false;
+    m_player->play();
 }
 
 void QtAvMediaPlayer::setAutoPlay(bool on)
@@ -158,17 +169,19 @@ void QtAvMediaPlayer::play()
         return;
     if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
         m_player->setPosition(0);
-    m_player->play();
+    playOnceLoaded();
 }
 
 void QtAvMediaPlayer::pause()
 {
+    m_playWhenLoaded = false;
     m_player->pause();
 }
 
 void QtAvMediaPlayer::stop()
 {
     m_loopsDone = 0;
+    m_playWhenLoaded = false;
     m_player->stop();
 }
 
@@ -203,6 +216,12 @@ void QtAvMediaPlayer::scheduleStopped()
 void QtAvMediaPlayer::onMediaStatus(QMediaPlayer::MediaStatus status)
 {
     emit statusChanged();
+    if (m_playWhenLoaded && status != QMediaPlayer::LoadingMedia) {
+        if (status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::NoMedia)
+            m_playWhenLoaded = false;
+        else
+            playOnceLoaded();
+    }
     // A media that fails may stop the engine before it is known to be invalid
     // (a play() that fails at once, then the error from the stream): the front
     // end decides on "stopped" with the status of that moment, so it hears

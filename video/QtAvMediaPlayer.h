@@ -110,6 +110,7 @@ private:
     void setError(Error e, const QString& text);
     void onMediaStatus(QMediaPlayer::MediaStatus status);
     void scheduleStopped(); // one queued "stopped" at a time
+    void playOnceLoaded();
 
     VideoSurfaceRelay* m_relay; // the engine draws here, off the GUI thread
     QMediaPlayer* m_player;
@@ -122,6 +123,11 @@ private:
     qreal m_volume = 1.0;
     bool m_refused = false; // an lnfs source outside the cache: InvalidMedia
     bool m_stoppedPending = false;
+    // play() waits until the engine has prerolled the media. Asked to play while
+    // still loading an HTTP source, Qt's GStreamer session pauses and resumes
+    // the pipeline on the buffering messages in the middle of its asynchronous
+    // start, and now and then the pipeline stays prerolled and never plays.
+    bool m_playWhenLoaded = false;
     Error m_error = NoError;
     QString m_errorString;
 };

@@ -4,6 +4,7 @@
 // basic and compound strokes, famous copybooks), check what each shows, that
 // its videos start (in both players), and save a screenshot of each to
 // build/screenshots/. A failing endpoint shows its message and goes back.
+#include <QMediaPlayer>
 #include <QtTest>
 
 #include "app/AppGlobal.h"
@@ -88,6 +89,20 @@ class TstYingbiWalkthrough : public QObject
         QQuickItem* it = find(name, scope);
         return it ? it->property("text").toString() : QString();
     }
+    // What a clip that does not start was doing, for the failure message.
+    static QString mediaState(QObject* engine)
+    {
+        const QMediaPlayer* media = engine->findChild<QMediaPlayer*>();
+        return QStringLiteral("source %1, state %2, status %3, error %4 \"%5\"; media player: state %6, status %7, buffer %8%")
+            .arg(engine->property("source").toString())
+            .arg(engine->property("playbackState").toInt())
+            .arg(engine->property("status").toInt())
+            .arg(engine->property("error").toInt())
+            .arg(engine->property("errorString").toString())
+            .arg(media ? int(media->state()) : -1)
+            .arg(media ? int(media->mediaStatus()) : -1)
+            .arg(media ? media->bufferStatus() : -1);
+    }
     // A player inside `scope` gets its source and its media engine runs.
     void videoStarts(QQuickItem* scope)
     {
@@ -98,7 +113,7 @@ class TstYingbiWalkthrough : public QObject
         auto* engine = qvariant_cast<QObject*>(player->property("player"));
         QVERIFY(engine);
         if (player->objectName() == QLatin1String("playerQtAV"))
-            QTRY_VERIFY_WITH_TIMEOUT(engine->property("position").toLongLong() > 0, 20000);
+            QTRY_VERIFY2_WITH_TIMEOUT(engine->property("position").toLongLong() > 0, qPrintable(mediaState(engine)), 20000);
         else
             QTRY_VERIFY_WITH_TIMEOUT(engine->property("time").toLongLong() > 0, 20000);
     }

@@ -1,5 +1,6 @@
 // The QtAV and VLC-Qt stand-in QML modules play a clip over loopback, from
 // the host and from the cache through the lnfs server.
+#include <QMediaPlayer>
 #include <QtTest>
 
 #include "app/AppGlobal.h"
@@ -200,6 +201,41 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(player->position() > 1000, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(player->surfaceRelay()->framesDelivered() > 0, 10000);
         QCOMPARE(watch.failures(), 0);
+    }
+
+    // Asked to play an HTTP source still loading, Qt's GStreamer session pauses
+    // and resumes the pipeline on the buffering messages in the middle of its
+    // asynchronous start; now and then the pipeline then stayed prerolled and
+    // never played (about one walk-through in three under load). The engine is
+    // asked to play only once the media is loaded, and then plays.
+    void qtavPlaysOnlyOnceTheMediaIsLoaded()
+    {
+        QScopedPointer<QQuickWindow> wnd(
+            load(QStringLiteral("import QtQuick 2.12\n"
+                                "import QtQuick.Window 2.12\n"
+                                "import QtAV 1.7\n"
+                                "Window {\n"
+                                "width: 320; height: 240; visible: true; color: \"black\"\n"
+                                "property alias player: player\n"
+                                "MediaPlayer { id: player; autoPlay: true }\n"
+                                "VideoOutput2 { anchors.fill: parent; source: player }\n"
+                                "}\n")
+                     .toUtf8()));
+        QVERIFY(wnd);
+        auto* player = qobject_cast<QtAvMediaPlayer*>(wnd->property("player").value<QObject*>());
+        QVERIFY(player);
+        auto* media = player->findChild<QMediaPlayer*>();
+        QVERIFY(media);
+        QList<QMediaPlayer::MediaStatus> statusAtPlay;
+        connect(media, &QMediaPlayer::stateChanged, this, [&](QMediaPlayer::State state) {
+            if (state == QMediaPlayer::PlayingState)
+                statusAtPlay << media->mediaStatus();
+        });
+        player->setSource(QUrl(m_host.lnpb(QStringLiteral("/ruda_data/clip.mp4"))));
+        player->play(); // the front ends call play() after autoPlay did
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 500, 20000);
+        QVERIFY(!statusAtPlay.isEmpty());
+        QVERIFY(!statusAtPlay.contains(QMediaPlayer::LoadingMedia));
     }
 
     // The player screen decides on "stopped" by the status of that moment: a
