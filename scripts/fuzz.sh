@@ -13,17 +13,20 @@
 # Exits non-zero when any target crashed or reported.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-limit=(-max_total_time=60)
-budget="60s"
+seconds=60
+total_runs=0
 if [ "${1:-}" = "--runs" ]; then
-  limit=(-runs="$2")
-  budget="a budget of $2"
+  total_runs="$2"
   shift 2
 elif [ $# -gt 0 ]; then
-  limit=(-max_total_time="$1")
-  budget="$1s"
+  seconds="$1"
   shift
 fi
+# A budget of executions is spent in sessions of at most a million, each a
+# fresh process on the same corpus: Qt leaks a little on malformed JSON (see
+# tests/sanitize/lsan.supp), which over millions of inputs would reach the
+# memory limit of a single process.
+session_runs=1000000
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(envelope lnjson cacheheader lnfsrequest timedlines multipart)
 
@@ -64,22 +67,45 @@ for t in "${targets[@]}"; do
   crashes="crashes/$t"
   mkdir -p "$corpus" "$crashes"
   mapfile -t seeds < "$t.seeds"
+  if [ "$t" = envelope ]; then
+    # One small input per case of the fixture arrays (see fuzz_envelope.cpp).
+    rm -rf "split/$t"
+    XW_FUZZ_SPLIT_SEEDS="split/$t" ASAN_OPTIONS="$fuzz_asan" "./fuzz_$t" "${seeds[@]}" > "$t.split.log" 2>&1
+    seeds=("split/$t" "$root/tests/fuzz/seeds/$t")
+  fi
   log="$t.log"
+  : > "$log"
   set +e
   start=$SECONDS
-  ASAN_OPTIONS="$fuzz_asan" "./fuzz_$t" "${limit[@]}" -print_final_stats=1 -timeout=20 -rss_limit_mb=4096 \
-    -artifact_prefix="$crashes/" "$corpus" "${seeds[@]}" > "$log" 2>&1
-  rc=$?
+  done_runs=0
+  rc=0
+  while :; do
+    if [ "$total_runs" -gt 0 ]; then
+      left=$((total_runs - done_runs))
+      [ "$left" -gt 0 ] || break
+      limit=(-runs="$((left < session_runs ? left : session_runs))")
+    else
+      limit=(-max_total_time="$seconds")
+    fi
+    ASAN_OPTIONS="$fuzz_asan" "./fuzz_$t" "${limit[@]}" -print_final_stats=1 -timeout=20 -rss_limit_mb=4096 \
+      -artifact_prefix="$crashes/" "$corpus" "${seeds[@]}" > "$log.session" 2>&1
+    rc=$?
+    cat "$log.session" >> "$log"
+    ran="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log.session" | tail -n 1)"
+    done_runs=$((done_runs + ${ran:-0}))
+    [ "$rc" -eq 0 ] && [ "$total_runs" -gt 0 ] && [ "${ran:-0}" -gt 0 ] || break
+  done
+  rm -f "$log.session"
   secs=$((SECONDS - start))
   ASAN_OPTIONS="$replay_asan" "./fuzz_$t" -runs=0 -rss_limit_mb=4096 "$corpus" "${seeds[@]}" > "$t.leaks.log" 2>&1
   leak_rc=$?
   set -e
-  runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)"
+  runs=$done_runs
   kept="$(find "$corpus" -type f | wc -l)"
   found="$(find "$crashes" -type f | wc -l)"
   reports="$(count_reports "$log")"
   leaks="$(count_reports "$t.leaks.log")"
-  line="fuzz_$t: ${runs:-0} executions in ${budget} (${secs}s), $found crash inputs, $reports sanitizer reports (exit $rc); replay of $kept kept inputs: $leaks leak/sanitizer reports (exit $leak_rc)"
+  line="fuzz_$t: ${runs:-0} executions in ${secs}s, $found crash inputs, $reports sanitizer reports (exit $rc); replay of $kept kept inputs: $leaks leak/sanitizer reports (exit $leak_rc)"
   echo "$line"
   summary+=("$line")
   if [ "$rc" -ne 0 ] || [ "$found" -ne 0 ] || [ "$reports" -ne 0 ]; then

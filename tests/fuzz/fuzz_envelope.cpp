@@ -5,9 +5,14 @@
 #include "LNTools/LNJsonResult.h"
 #include "fuzz_results.h" // generated: every result class of webapi/
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -33,11 +38,52 @@ void read(size_t index, const QByteArray& reply)
     (void)result->code();
 }
 
+// XW_FUZZ_SPLIT_SEEDS=<dir>: instead of fuzzing, write every case of the
+// fixture files (or folders of them) named on the command line into <dir> as
+// an input of its own (class byte + reply), and exit. libFuzzer mutates those
+// small inputs far faster than the fixture arrays.
+void splitSeeds(const QString& into, int argc, char** argv)
+{
+    QDir().mkpath(into);
+    QStringList files;
+    for (int i = 1; i < argc; ++i) {
+        const QFileInfo info(QString::fromLocal8Bit(argv[i]));
+        if (info.isDir())
+            for (const QFileInfo& f : QDir(info.filePath()).entryInfoList({ QStringLiteral("*.json") }, QDir::Files))
+                files << f.filePath();
+        else if (info.isFile())
+            files << info.filePath();
+    }
+    int written = 0;
+    for (const QString& path : qAsConst(files)) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QJsonValue& v : QJsonDocument::fromJson(f.readAll()).array()) {
+            const QJsonObject c = v.toObject();
+            const QString name = c.value(QLatin1String("class")).toString();
+            for (size_t i = 0; i < kCount; ++i) {
+                if (name != QLatin1String(kClasses[i].name))
+                    continue;
+                QFile out(QStringLiteral("%1/%2-%3.bin").arg(into, QFileInfo(path).baseName()).arg(written++));
+                if (out.open(QIODevice::WriteOnly))
+                    out.write(char(i) + QJsonDocument(c.value(QLatin1String("reply")).toObject()).toJson(QJsonDocument::Compact));
+            }
+        }
+    }
+    std::printf("%d seeds written to %s\n", written, qPrintable(into));
+}
+
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     FuzzSupport::init();
+    const QString split = qEnvironmentVariable("XW_FUZZ_SPLIT_SEEDS");
+    if (!split.isEmpty()) {
+        splitSeeds(split, *argc, *argv);
+        std::exit(0);
+    }
     return 0;
 }
 
