@@ -99,6 +99,24 @@ class TestMediaStandIns : public QObject
         return qobject_cast<QQuickWindow*>(root);
     }
 
+    // A small window with a QtAV player drawing into a VideoOutput2.
+    QtAvMediaPlayer* playerWindow(QScopedPointer<QQuickWindow>& wnd, const QString& source = QString())
+    {
+        const QString sourceLine = source.isEmpty() ? QString() : QStringLiteral("source: \"%1\"; ").arg(source);
+        wnd.reset(load(QStringLiteral("import QtQuick 2.12\n"
+                                      "import QtQuick.Window 2.12\n"
+                                      "import QtAV 1.7\n"
+                                      "Window {\n"
+                                      "width: 320; height: 240; visible: true; color: \"black\"\n"
+                                      "property alias player: player\n"
+                                      "MediaPlayer { id: player; autoPlay: true; %1}\n"
+                                      "VideoOutput2 { anchors.fill: parent; source: player }\n"
+                                      "}\n")
+                           .arg(sourceLine)
+                           .toUtf8()));
+        return wnd ? qobject_cast<QtAvMediaPlayer*>(wnd->property("player").value<QObject*>()) : nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -177,20 +195,8 @@ private slots:
     void qtavStartsWhileTheGuiThreadIsBusy()
     {
         SurfaceStartWatch watch;
-        QScopedPointer<QQuickWindow> wnd(
-            load(QStringLiteral("import QtQuick 2.12\n"
-                                "import QtQuick.Window 2.12\n"
-                                "import QtAV 1.7\n"
-                                "Window {\n"
-                                "width: 320; height: 240; visible: true; color: \"black\"\n"
-                                "property alias player: player\n"
-                                "MediaPlayer { id: player; autoPlay: true; source: \"%1\" }\n"
-                                "VideoOutput2 { anchors.fill: parent; source: player }\n"
-                                "}\n")
-                     .arg(m_host.lnpb(QStringLiteral("/ruda_data/clip.mp4")))
-                     .toUtf8()));
-        QVERIFY(wnd);
-        auto* player = qobject_cast<QtAvMediaPlayer*>(wnd->property("player").value<QObject*>());
+        QScopedPointer<QQuickWindow> wnd;
+        QtAvMediaPlayer* player = playerWindow(wnd, m_host.lnpb(QStringLiteral("/ruda_data/clip.mp4")));
         QVERIFY(player);
         // The GUI thread handles no event until the stream has started (or long after).
         QElapsedTimer busy;
@@ -210,19 +216,8 @@ private slots:
     // asked to play only once the media is loaded, and then plays.
     void qtavPlaysOnlyOnceTheMediaIsLoaded()
     {
-        QScopedPointer<QQuickWindow> wnd(
-            load(QStringLiteral("import QtQuick 2.12\n"
-                                "import QtQuick.Window 2.12\n"
-                                "import QtAV 1.7\n"
-                                "Window {\n"
-                                "width: 320; height: 240; visible: true; color: \"black\"\n"
-                                "property alias player: player\n"
-                                "MediaPlayer { id: player; autoPlay: true }\n"
-                                "VideoOutput2 { anchors.fill: parent; source: player }\n"
-                                "}\n")
-                     .toUtf8()));
-        QVERIFY(wnd);
-        auto* player = qobject_cast<QtAvMediaPlayer*>(wnd->property("player").value<QObject*>());
+        QScopedPointer<QQuickWindow> wnd;
+        QtAvMediaPlayer* player = playerWindow(wnd);
         QVERIFY(player);
         auto* media = player->findChild<QMediaPlayer*>();
         QVERIFY(media);
