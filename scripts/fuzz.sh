@@ -44,12 +44,14 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
   -DXW_FUZZ=ON -DXW_SANITIZE=address,undefined >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
-# While fuzzing, leaks are not looked for: Qt is built without frame pointers,
+# While fuzzing, allocation stacks are not kept (the stack depot filled with
+# the fast unwinder's bogus frames through Qt, slowing every allocation);
+# a crash input is replayed for its stacks. Leaks are not looked for either: Qt is built without frame pointers,
 # so the fast unwinder stops at its first frame and a leak inside Qt could not
 # be told from one of ours. Every input the run kept is replayed afterwards
 # with full stacks and LeakSanitizer on (the suppressions of the sanitized
 # suite: only inside Qt and the media engines).
-fuzz_asan="detect_leaks=0:allocator_may_return_null=1"
+fuzz_asan="detect_leaks=0:malloc_context_size=0:allocator_may_return_null=1"
 replay_asan="detect_leaks=1:fast_unwind_on_malloc=0:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitize/lsan.supp:print_suppressions=0"
@@ -73,6 +75,10 @@ for t in "${targets[@]}"; do
     XW_FUZZ_SPLIT_SEEDS="split/$t" ASAN_OPTIONS="$fuzz_asan" "./fuzz_$t" "${seeds[@]}" > "$t.split.log" 2>&1
     seeds=("split/$t" "$root/tests/fuzz/seeds/$t")
   fi
+  extra=()
+  # Timed lines are parsed one line at a time: a kilobyte holds dozens, and
+  # longer inputs only slow the run down (allocations per line).
+  [ "$t" = timedlines ] && extra=(-max_len=1024)
   log="$t.log"
   : > "$log"
   set +e
@@ -87,7 +93,7 @@ for t in "${targets[@]}"; do
     else
       limit=(-max_total_time="$seconds")
     fi
-    ASAN_OPTIONS="$fuzz_asan" "./fuzz_$t" "${limit[@]}" -print_final_stats=1 -timeout=20 -rss_limit_mb=4096 \
+    ASAN_OPTIONS="$fuzz_asan" "./fuzz_$t" "${limit[@]}" "${extra[@]}" -print_final_stats=1 -timeout=20 -rss_limit_mb=4096 \
       -artifact_prefix="$crashes/" "$corpus" "${seeds[@]}" > "$log.session" 2>&1
     rc=$?
     cat "$log.session" >> "$log"
