@@ -21,7 +21,10 @@ rm -rf "$reports"
 mkdir -p "$reports"
 # Qt's JIT and the media engines load plug-ins that were built without ASan;
 # new/delete of one library freed by another are not mismatches of ours.
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:alloc_dealloc_mismatch=0:detect_odr_violation=0:log_path=$reports/asan"
+# Qt is built without frame pointers: with the fast unwinder a stack stops at
+# Qt's first frame, and no suppression below (all name functions inside Qt)
+# can match. Full unwinding is slower but lets them work.
+export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:halt_on_error=1:alloc_dealloc_mismatch=0:detect_odr_violation=0:log_path=$reports/asan"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitize/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
 cd "$build"
