@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of tests/fuzz under libFuzzer with AddressSanitizer
-# and UndefinedBehaviorSanitizer, each for [seconds] (default 60), seeded from
-# the fixtures in tests/data and tests/fuzz/seeds/<target>:
+# and UndefinedBehaviorSanitizer, each for [seconds] (default 60) or for a
+# budget of executions (--runs N), seeded from the fixtures in tests/data and
+# tests/fuzz/seeds/<target>:
 #
-#   bash scripts/fuzz.sh [seconds] [target...]     (targets: envelope lnjson
-#       cacheheader lnfsrequest timedlines multipart; default all)
+#   bash scripts/fuzz.sh [seconds | --runs N] [target...]   (targets: envelope
+#       lnjson cacheheader lnfsrequest timedlines multipart; default all)
 #
 # Builds build-fuzz/ with clang (Debian's clang is installed when missing).
 # Prints per target the executions run and the crashes found; an input that
@@ -44,11 +45,11 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
   -DXW_FUZZ=ON -DXW_SANITIZE=address,undefined >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
-# While fuzzing, allocation stacks are not kept (the stack depot filled with
-# the fast unwinder's bogus frames through Qt, slowing every allocation);
-# a crash input is replayed for its stacks. Leaks are not looked for either: Qt is built without frame pointers,
-# so the fast unwinder stops at its first frame and a leak inside Qt could not
-# be told from one of ours. Every input the run kept is replayed afterwards
+# Qt is built without frame pointers, so the fast unwinder stops at (or runs
+# past with bogus frames through) Qt's first frame. While fuzzing, allocation
+# stacks are therefore not kept (the stack depot filled with bogus frames and
+# slowed every allocation; a crash input is replayed for its stacks), and leaks
+# are not looked for (a leak inside Qt could not be told from one of ours). Every input the run kept is replayed afterwards
 # with full stacks and LeakSanitizer on (the suppressions of the sanitized
 # suite: only inside Qt and the media engines).
 fuzz_asan="detect_leaks=0:malloc_context_size=0:allocator_may_return_null=1"

@@ -38,6 +38,20 @@ void read(size_t index, const QByteArray& reply)
     (void)result->code();
 }
 
+// Every case of a fixture array ({"class", "reply"}) whose class is known:
+// its class index and its reply as compact JSON.
+template <typename Visit>
+void forEachCase(const QJsonDocument& fixture, Visit visit)
+{
+    for (const QJsonValue& v : fixture.array()) {
+        const QJsonObject c = v.toObject();
+        const QString name = c.value(QLatin1String("class")).toString();
+        for (size_t i = 0; i < kCount; ++i)
+            if (name == QLatin1String(kClasses[i].name))
+                visit(i, QJsonDocument(c.value(QLatin1String("reply")).toObject()).toJson(QJsonDocument::Compact));
+    }
+}
+
 // XW_FUZZ_SPLIT_SEEDS=<dir>: instead of fuzzing, write every case of the
 // fixture files (or folders of them) named on the command line into <dir> as
 // an input of its own (class byte + reply), and exit. libFuzzer mutates those
@@ -59,17 +73,11 @@ void splitSeeds(const QString& into, int argc, char** argv)
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        for (const QJsonValue& v : QJsonDocument::fromJson(f.readAll()).array()) {
-            const QJsonObject c = v.toObject();
-            const QString name = c.value(QLatin1String("class")).toString();
-            for (size_t i = 0; i < kCount; ++i) {
-                if (name != QLatin1String(kClasses[i].name))
-                    continue;
-                QFile out(QStringLiteral("%1/%2-%3.bin").arg(into, QFileInfo(path).baseName()).arg(written++));
-                if (out.open(QIODevice::WriteOnly))
-                    out.write(char(i) + QJsonDocument(c.value(QLatin1String("reply")).toObject()).toJson(QJsonDocument::Compact));
-            }
-        }
+        forEachCase(QJsonDocument::fromJson(f.readAll()), [&](size_t index, const QByteArray& reply) {
+            QFile out(QStringLiteral("%1/%2-%3.bin").arg(into, QFileInfo(path).baseName()).arg(written++));
+            if (out.open(QIODevice::WriteOnly))
+                out.write(char(index) + reply);
+        });
     }
     std::printf("%d seeds written to %s\n", written, qPrintable(into));
 }
@@ -92,15 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     if (!bytes.isEmpty())
         read(uchar(bytes.at(0)), bytes.mid(1));
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
-    if (!doc.isArray())
-        return 0;
-    for (const QJsonValue& v : doc.array()) {
-        const QJsonObject c = v.toObject();
-        const QString name = c.value(QLatin1String("class")).toString();
-        for (size_t i = 0; i < kCount; ++i)
-            if (name == QLatin1String(kClasses[i].name))
-                read(i, QJsonDocument(c.value(QLatin1String("reply")).toObject()).toJson(QJsonDocument::Compact));
-    }
+    forEachCase(QJsonDocument::fromJson(bytes), read);
     return 0;
 }
