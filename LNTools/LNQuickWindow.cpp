@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPlatformSurfaceEvent>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -30,6 +31,26 @@ void warnLoadFailure(const QUrl& url, const QString& errors)
     const QString text = QStringLiteral("cannot load %1: %2").arg(url.toString(), errors);
     qCWarning(lcWindow).noquote() << text;
     LNLogger::write(LNLogger::formatLine(text, LNLogger::Error));
+}
+
+// At exit, from the application's destructor while the windowing system is
+// still up: the engine's windows first, then the engine itself. Until then the
+// JavaScript heap is the only holder of much of what QML uses, and it is freed
+// only with the engine.
+void releaseSharedEngine()
+{
+    QQmlEngine* engine = s_pEngine.fetchAndStoreAcquire(nullptr);
+    if (!engine)
+        return;
+    QList<QPointer<QWindow>> windows;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (qmlEngine(window) == engine)
+            windows.append(window);
+    }
+    for (const QPointer<QWindow>& window : qAsConst(windows))
+        delete window.data(); // null when an owner window took it along
+    delete engine;
+    qCDebug(lcWindow) << "shared QML engine released";
 }
 
 #if !LN_WINDOW_NATIVE_MESSAGES
@@ -84,8 +105,9 @@ QQmlEngine* LNQuickWindow::sharedEngine()
     QMutexLocker lock(&s_engineMutex);
     engine = s_pEngine.loadAcquire();
     if (!engine) {
-        // Lives until the process ends: every window's context hangs off it.
+        // Lives until the application ends: every window's context hangs off it.
         engine = new QQmlEngine();
+        qAddPostRoutine(releaseSharedEngine);
         engine->addImportPath(QStringLiteral("qrc:/Resources"));
         QObject::connect(engine, &QQmlEngine::quit, engine, [] { QCoreApplication::quit(); });
         s_pEngine.storeRelease(engine);
