@@ -24,8 +24,16 @@ mkdir -p "$reports"
 # Qt is built without frame pointers: with the fast unwinder a stack stops at
 # Qt's first frame, and no suppression below (all name functions inside Qt)
 # can match. Full unwinding is slower but lets them work.
-export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:halt_on_error=1:alloc_dealloc_mismatch=0:detect_odr_violation=0:log_path=$reports/asan"
+export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:verify_asan_link_order=0:halt_on_error=1:alloc_dealloc_mismatch=0:detect_odr_violation=0:log_path=$reports/asan"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitize/lsan.supp:print_suppressions=0"
+# Full unwinding deadlocks in libgcc once Mesa's JIT has registered its unwind
+# tables; the preloaded stub keeps them unregistered (see its comment). The
+# stub is not built with ASan, hence verify_asan_link_order=0 below.
+cc -shared -fPIC -O2 -o "$build/libxw_no_jit_unwind_tables.so" "$root/tests/sanitize/no_jit_unwind_tables.c"
+export LD_PRELOAD="$build/libxw_no_jit_unwind_tables.so"
+# Qt Test's own watchdog (5 minutes a test function) scaled like the tests'
+# timeouts.
+export QTEST_FUNCTION_TIMEOUT=1500000
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
 cd "$build"
 set +e
