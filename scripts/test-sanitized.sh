@@ -28,7 +28,7 @@ export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:verify_asan_link_ord
 export LSAN_OPTIONS="suppressions=$root/tests/sanitize/lsan.supp:print_suppressions=0"
 # Full unwinding deadlocks in libgcc once Mesa's JIT has registered its unwind
 # tables; the preloaded stub keeps them unregistered (see its comment). The
-# stub is not built with ASan, hence verify_asan_link_order=0 below.
+# stub is not built with ASan, hence verify_asan_link_order=0 above.
 cc -shared -fPIC -O2 -o "$build/libxw_no_jit_unwind_tables.so" "$root/tests/sanitize/no_jit_unwind_tables.c"
 export LD_PRELOAD="$build/libxw_no_jit_unwind_tables.so"
 # Qt Test's own watchdog (5 minutes a test function) scaled like the tests'
