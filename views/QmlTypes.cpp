@@ -4,6 +4,7 @@
 #include "LNTools/LNQuickWindow.h"
 #include "LNTools/LNStringLengthValidator.h"
 #include "app/AppGlobal.h"
+#include "app/OfflineState.h"
 #include "video/MediaStandIns.h"
 #include "video/QYTFlashPlayer.h"
 #include "video/QYTVLCVideoPlayer.h"
@@ -37,6 +38,12 @@ QObject* provideGlobal(QQmlEngine*, QJSEngine*)
     QQmlEngine::setObjectOwnership(AppGlobal::instance(), QQmlEngine::CppOwnership);
     return AppGlobal::instance();
 }
+
+QObject* provideOffline(QQmlEngine*, QJSEngine*)
+{
+    QQmlEngine::setObjectOwnership(OfflineState::instance(), QQmlEngine::CppOwnership);
+    return OfflineState::instance();
+}
 } // namespace
 
 void registerQmlTypes()
@@ -45,6 +52,8 @@ void registerQmlTypes()
     WebApiMetaTypes::registerAll();
 
     qmlRegisterSingletonType<AppGlobal>(kUri, 1, 0, "LNGlobal", provideGlobal);
+    // Whether the client works without the server, and the one line screens show for it.
+    qmlRegisterSingletonType<OfflineState>(kUri, 1, 0, "LNOffline", provideOffline);
     qmlRegisterUncreatableType<UserInfo>(kUri, 1, 0, "UserInfo", QStringLiteral("read LNGlobal.userInfo"));
     qmlRegisterUncreatableType<NetworkHostItem>(
         kUri, 1, 0, "NetworkHostItem", QStringLiteral("read LNGlobal.networkHosts"));
