@@ -20,6 +20,7 @@
 #include "views/ViewYingbishizi.h"
 #include "views/ViewZuoyeMgr.h"
 #include "webapi/base/WebApiMetaTypes.h"
+#include "windows/OfflineLessons.h"
 #include "windows/WndLogin.h"
 #include "windows/WndMain.h"
 #include "windows/WndMsgDialog.h"
@@ -39,6 +40,12 @@ QObject* provideGlobal(QQmlEngine*, QJSEngine*)
     return AppGlobal::instance();
 }
 
+QObject* provideOfflineLessons(QQmlEngine*, QJSEngine*)
+{
+    QQmlEngine::setObjectOwnership(OfflineLessons::instance(), QQmlEngine::CppOwnership);
+    return OfflineLessons::instance();
+}
+
 QObject* provideOffline(QQmlEngine*, QJSEngine*)
 {
     QQmlEngine::setObjectOwnership(OfflineState::instance(), QQmlEngine::CppOwnership);
@@ -54,6 +61,7 @@ void registerQmlTypes()
     qmlRegisterSingletonType<AppGlobal>(kUri, 1, 0, "LNGlobal", provideGlobal);
     // Whether the client works without the server, and the one line screens show for it.
     qmlRegisterSingletonType<OfflineState>(kUri, 1, 0, "LNOffline", provideOffline);
+    qmlRegisterSingletonType<OfflineLessons>(kUri, 1, 0, "LNOfflineLessons", provideOfflineLessons);
     qmlRegisterUncreatableType<UserInfo>(kUri, 1, 0, "UserInfo", QStringLiteral("read LNGlobal.userInfo"));
     qmlRegisterUncreatableType<NetworkHostItem>(
         kUri, 1, 0, "NetworkHostItem", QStringLiteral("read LNGlobal.networkHosts"));

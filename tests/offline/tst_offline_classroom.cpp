@@ -15,7 +15,12 @@
 #include "app/OfflineState.h"
 #include "tests/support/SandboxProcess.h"
 #include "tests/support/UiTestSupport.h"
+#include "video/QYTVideoPlayer.h"
+#include "webapi/base/ContentFallback.h"
 #include "webapi/base/OfflineProbe.h"
+#include "webapi/materials/WebApiMaterials.h"
+#include "windows/KWMLItem.h"
+#include "windows/OfflineLessons.h"
 #include "webapi/base/WebApiBase.h"
 #include "windows/WndLogin.h"
 #include "windows/WndMain.h"
@@ -125,6 +130,22 @@ class TstOfflineClassroom : public QObject
             *ms = clock.elapsed();
     }
 
+    static void LNOfflineLessonsRefresh() { OfflineLessons::instance()->refresh(); }
+
+    // Offline, the lesson opened before is marked and opens; one never opened is greyed with its reason.
+    void catalogueMarksAndGreys()
+    {
+        QTRY_VERIFY(find(QStringLiteral("catEntry_5")));
+        QTRY_VERIFY(find(QStringLiteral("cachedMark"), find(QStringLiteral("catEntry_1"))));
+        QVERIFY(!find(QStringLiteral("unavailableReason"), find(QStringLiteral("catEntry_1"))));
+        QQuickItem* reason = nullptr;
+        QTRY_VERIFY((reason = find(QStringLiteral("unavailableReason"), find(QStringLiteral("catEntry_5")))) != nullptr);
+        QCOMPARE(reason->property("text").toString(), QStringLiteral("需联网：未在本机打开过"));
+        QVERIFY(click(wnd, find(QStringLiteral("catEntry_5"))));
+        QTest::qWait(300);
+        QCOMPARE(currentName(), QStringLiteral("ViewYBSZKewenmulu3_qml")); // nothing opened, no error
+    }
+
     void expectOffline()
     {
         QTRY_VERIFY(OfflineState::instance()->isOffline());
@@ -206,6 +227,8 @@ private slots:
 
         // Open a lesson and cache its video with the player's download button.
         openCachedLesson();
+        QVERIFY(wnd->kwml());
+        const QString lessonNumber = wnd->kwml()->number();
         openVideoTab();
         QTRY_VERIFY_WITH_TIMEOUT(source().startsWith(QStringLiteral("lnpb://")), 20000);
         videoPath = QUrl(QStringLiteral("http://") + source().mid(7)).path(QUrl::FullyDecoded);
@@ -220,6 +243,29 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(source().startsWith(QStringLiteral("lnfs://")), 60000);
         QVERIFY(!OfflineState::instance()->isOffline());
         toCatalogue();
+        QVERIFY(!find(QStringLiteral("cachedMark"), find(QStringLiteral("catEntry_1"))));
+
+        // The lesson's other videos too, the way the player caches them: then the catalogue marks it.
+        WebApiMaterials materials(nullptr, nullptr);
+        const QByteArray lesson = ContentFallback::savedReplyOf(
+            [&] { materials.getYingbiHighCateInfo(lessonNumber, {}); });
+        const QStringList videos = OfflineLessons::videoUrlsIn(lesson);
+        QVERIFY2(videos.size() >= 2, lesson.left(200).constData());
+        QYTVideoPlayer player;
+        QSignalSpy finished(&player, &QYTVideoPlayer::stateNotify);
+        for (const QString& url : videos) {
+            finished.clear();
+            player.cacheVideoProc(QString(url).replace(QStringLiteral("http://"), QStringLiteral("lnpb://")));
+            QTRY_VERIFY_WITH_TIMEOUT(std::any_of(finished.cbegin(), finished.cend(),
+                                         [](const QVariantList& a) {
+                                             return a.at(0).toInt() == QYTVideoPlayer::NT_CacheVideoFinish;
+                                         }),
+                60000);
+        }
+        QVERIFY(OfflineLessons::allVideosCached(lesson));
+        LNOfflineLessonsRefresh();
+        QTRY_VERIFY(find(QStringLiteral("cachedMark"), find(QStringLiteral("catEntry_1"))));
+        QVERIFY(!find(QStringLiteral("unavailableReason"), find(QStringLiteral("catEntry_1"))));
     }
 
     void cleanupTestCase()
@@ -242,11 +288,13 @@ private slots:
         qInfo() << "refused: the cached lesson showed" << ms << "ms after the click";
         expectOffline();
         cachedVideoPlays();
+        QVERIFY(find(QStringLiteral("lessonCachedMark")));
         shot(QStringLiteral("offline_lesson_banner"));
         back(QStringLiteral("ViewYBSZKewenmulu3_qml"));
         back(QStringLiteral("ViewYingbishizi_qml"));
         openView(QStringLiteral("hubKewen3"), QStringLiteral("ViewYBSZKewenmulu3_qml"));
         QTRY_VERIFY(find(QStringLiteral("catEntry_0")));
+        catalogueMarksAndGreys();
         shot(QStringLiteral("offline_catalogue"));
 
         serverBack();

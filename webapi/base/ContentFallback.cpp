@@ -49,6 +49,13 @@ void answerFromStore(const QString& url, const ContentStore::Entry& saved, QObje
     reply->deleteLater();
 }
 
+// Set while savedReplyOf() runs its call: posts look in the store and send nothing.
+struct DryRun
+{
+    QByteArray body;
+};
+DryRun* s_pDryRun = nullptr;
+
 struct CallState
 {
     bool answered = false; // the continuation has run (from the store)
@@ -109,9 +116,23 @@ QByteArray ContentFallback::savedReply(const QString& url, const LNJsonParam& pa
     return ContentStore::instance()->lookup(ContentStore::Key::of(currentUser(), endpoint, param.params())).body;
 }
 
+QByteArray ContentFallback::savedReplyOf(const std::function<void()>& call)
+{
+    DryRun run;
+    DryRun* outer = s_pDryRun;
+    s_pDryRun = &run;
+    call();
+    s_pDryRun = outer;
+    return run.body;
+}
+
 LNHttpRequest* ContentFallback::post(
     LNHttpClient* client, const QString& url, LNJsonParam& param, QObject* owner, const LNHttpCallback& callback)
 {
+    if (s_pDryRun) {
+        s_pDryRun->body = savedReply(url, param);
+        return nullptr;
+    }
     OfflineProbe::instance(); // watches the state from the first call on
     const QString endpoint = endpointOf(url);
     if (url.isEmpty() || !keepsRepliesOf(endpoint)) {

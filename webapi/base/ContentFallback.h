@@ -17,7 +17,9 @@
 // still refreshes the store and ends the offline state.
 #include "LNTools/LNHttpCallback.h"
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
 
 class LNHttpClient;
 class LNHttpRequest;
@@ -26,7 +28,7 @@ class LNJsonParam;
 class ContentFallback
 {
 public:
-    static constexpr int kGraceMs = 700;
+    static constexpr int kGraceMs = 600;
 
     // Posts param to url as multipart through client, with the store in the path.
     static LNHttpRequest* post(
@@ -40,6 +42,12 @@ public:
     static QString currentUser();
     // The saved reply a call with these fields would get now; empty when there is none.
     static QByteArray savedReply(const QString& url, const LNJsonParam& param);
+
+    // The saved reply that would answer `call` (one service operation) now, without
+    // sending anything; empty when the store holds none. For the screens that
+    // tell ahead of a click whether a lesson can be shown offline.
+    //     ContentFallback::savedReplyOf([&] { api->getYingbiHighCateInfo(number, {}); });
+    static QByteArray savedReplyOf(const std::function<void()>& call);
 
     // Test seam: the grace before a saved reply stands in for a slow one.
     static void setGraceMsForTests(int ms);
