@@ -14,6 +14,7 @@
 #include "app/MainDBContext.h"
 #include "app/OfflineState.h"
 #include "tests/support/SandboxProcess.h"
+#include "tests/support/MainWindowDriver.h"
 #include "tests/support/UiTestSupport.h"
 #include "video/QYTVideoPlayer.h"
 #include "webapi/base/ContentFallback.h"
@@ -31,48 +32,13 @@
 
 using namespace UiTest;
 
-class TstOfflineClassroom : public QObject
+class TstOfflineClassroom : public QObject, public UiTest::MainWindowDriver
 {
     Q_OBJECT
 
     SandboxProcess sandbox;
-    QPointer<WndMain> wnd;
     QString videoPath; // the decoded path of the cached lesson video
 
-    QObject* nav() const { return wnd ? wnd->findChild<QObject*>(QStringLiteral("mainNav")) : nullptr; }
-    QQuickItem* current() const
-    {
-        return nav() ? qvariant_cast<QQuickItem*>(nav()->property("currentItem")) : nullptr;
-    }
-    QString currentName() const { return current() ? current()->objectName() : QString(); }
-    QQuickItem* find(const QString& name, QQuickItem* scope = nullptr) const
-    {
-        return visibleItemIn(scope ? scope : current(), name);
-    }
-    QQuickItem* anywhere(const QString& name) const { return wnd ? visibleItemIn(wnd->contentItem(), name) : nullptr; }
-    bool settled() const { return nav() && !nav()->property("busy").toBool(); }
-    QQuickItem* subView() const
-    {
-        return current() ? qvariant_cast<QQuickItem*>(current()->property("subView")) : nullptr;
-    }
-    void press(const QString& name, QQuickItem* scope = nullptr)
-    {
-        QTRY_VERIFY2_WITH_TIMEOUT(find(name, scope) != nullptr, qPrintable(name), 15000);
-        QTRY_VERIFY(settled());
-        QVERIFY2(click(wnd, find(name, scope)), qPrintable(name));
-    }
-    void openView(const QString& tile, const QString& view)
-    {
-        press(tile);
-        QTRY_COMPARE_WITH_TIMEOUT(currentName(), view, 15000);
-        QTRY_VERIFY(settled());
-    }
-    void back(const QString& to)
-    {
-        press(QStringLiteral("btnBack"));
-        QTRY_COMPARE_WITH_TIMEOUT(currentName(), to, 15000);
-        QTRY_VERIFY(settled());
-    }
     void shot(const QString& name)
     {
         QTest::qWait(250); // images and fonts settle
@@ -209,20 +175,7 @@ private slots:
         QVERIFY(hosts.wait(30000));
 
         // Sign in at the login window.
-        QPointer<WndLogin> login = qobject_cast<WndLogin*>(
-            LNQuickWindow::createWindow(QUrl(QStringLiteral("qrc:/Windows/WndLogin.qml")), nullptr, true));
-        QVERIFY(login);
-        QVERIFY(QTest::qWaitForWindowExposed(login));
-        auto field = [&](const char* name) {
-            for (QQuickItem* it : login->findChildren<QQuickItem*>(QString::fromLatin1(name)))
-                if (it->isVisible())
-                    return it;
-            return static_cast<QQuickItem*>(nullptr);
-        };
-        QTRY_VERIFY(field("btnLogin"));
-        QVERIFY(field("txtName")->setProperty("text", QString::fromLatin1(SandboxProcess::kDemoTeacherPhone)));
-        QVERIFY(field("txtPassword")->setProperty("text", QString::fromLatin1(SandboxProcess::kDemoPassword)));
-        QVERIFY(click(login, field("btnLogin")));
+        signIn(QString::fromLatin1(SandboxProcess::kDemoTeacherPhone), QString::fromLatin1(SandboxProcess::kDemoPassword));
         openMainAfterSignIn();
 
         // Open a lesson and cache its video with the player's download button.
