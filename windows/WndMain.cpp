@@ -73,7 +73,8 @@ WndMain::WndMain(QWindow* parent)
     , m_pUserApi(new WebApiUser(this, this))
     , m_pSchoolApi(new WebApiSchool(this, this))
     , m_pCatalogue(new LessonCatalogue({ NTS_KWMLLoaded, NTS_KWMLFZLoaded, NTS_KWZTJGSZLoaded }, this))
-    , m_pPosture(new LessonPosture({ NTS_ZZCatLoaded, NTS_ZZSecLoaded }, { NTS_ZZWBCatLoaded, NTS_ZZWBSecLoaded }, this))
+    , m_pPosture(
+          new LessonPosture({ NTS_ZZCatLoaded, NTS_ZZSecLoaded }, { NTS_ZZWBCatLoaded, NTS_ZZWBSecLoaded }, this))
     , m_pStrokes(new LessonStrokes({ NTS_PPBSLoaded, NTS_YBBHLoaded }, this))
     , m_pCopybooks(new LessonCopybooks(
           { NTS_MJMTLoaded, NTS_MJMTImageDownloaded }, m_pApp->userDataPath() + QStringLiteral("/mjmt"), this))
@@ -236,9 +237,8 @@ void WndMain::sendFeed(QString content)
 {
     if (!m_pRequests->send<LNJsonResult>(
             QStringLiteral("sendFeed"), NTS_SendFeed,
-            [this, &content](const LNHttpCallback& done) {
-                return m_pSchoolApi->sendFeed(QStringLiteral("2"), content, done);
-            },
+            [this, &content](
+                const LNHttpCallback& done) { return m_pSchoolApi->sendFeed(QStringLiteral("2"), content, done); },
             [](LNJsonResult&) {}))
         emit stateNotify(NTS_SendFeed, LNJsonResult::CodeFailed, QStringLiteral("无法发送意见反馈！"));
 }
@@ -321,118 +321,4 @@ void WndMain::finishExit()
         return;
     m_bExiting = true;
     exitProgram(0);
-}
-
-// ---- lessons: forwarded to the helpers ---------------------------------------
-
-void WndMain::loadMaterialsMulu(int yingbi_id)
-{
-    m_pCatalogue->loadMaterialsMulu(yingbi_id);
-}
-
-void WndMain::openKWML(int cs, QString number)
-{
-    m_pCatalogue->openKWML(cs, number);
-}
-
-void WndMain::openKWML2(int cs, WebApiKWML2WordItem* wi)
-{
-    m_pCatalogue->openKWML2(cs, wi);
-}
-
-void WndMain::openKWML3(int cs, WebApiKWML3Item* wi)
-{
-    m_pCatalogue->openKWML3(cs, wi);
-}
-
-void WndMain::loadKWZJTG(QString lc)
-{
-    m_pCatalogue->loadKWZJTG(lc);
-}
-
-void WndMain::loadKWZJTGSZ(QString lc, QString jc)
-{
-    m_pCatalogue->loadKWZJTGSZ(lc, jc);
-}
-
-int WndMain::loadZZList(QString zst)
-{
-    return m_pPosture->loadCategories(false, zst);
-}
-
-int WndMain::loadZZSecList(QString subtype)
-{
-    return m_pPosture->loadSections(false, subtype);
-}
-
-int WndMain::loadZZWBList(QString zst)
-{
-    return m_pPosture->loadCategories(true, zst);
-}
-
-int WndMain::loadZZWBSecList(QString subtype)
-{
-    return m_pPosture->loadSections(true, subtype);
-}
-
-QString WndMain::getZZSecVideoUrl(QString subtype, int idx)
-{
-    return m_pPosture->sectionVideoUrl(subtype, idx);
-}
-
-QVariantList WndMain::getZZCatList(bool penHolding) const
-{
-    return m_pPosture->categoryList(penHolding);
-}
-
-QStringList WndMain::getZZSecNames(QString subtype) const
-{
-    return m_pPosture->sectionNames(subtype);
-}
-
-void WndMain::loadPPBSList(QString pianpang_code)
-{
-    m_pStrokes->loadPPBSList(pianpang_code);
-}
-
-QString WndMain::getPPBSVideoUrl(QString path, QString fb_path)
-{
-    Q_UNUSED(path)
-    return fb_path;
-}
-
-void WndMain::loadYBBHList(QString bihua_code)
-{
-    m_pStrokes->loadYBBHList(bihua_code);
-}
-
-int WndMain::loadFHBHList(QString bihua_code)
-{
-    return m_pStrokes->loadFHBHList(bihua_code);
-}
-
-QString WndMain::getYBBHVideoUrl(QString path, int type, QString name)
-{
-    return LessonStrokes::ybbhVideoUrl(path, type, name);
-}
-
-void WndMain::loadMJMTList(QString ziti_code)
-{
-    m_pCopybooks->loadList(ziti_code);
-}
-
-void WndMain::cacheMJMT(QString path, QString zuopin, int total)
-{
-    m_pCopybooks->cacheBook(path, zuopin, total);
-}
-
-void WndMain::cacheMJMTEx(QString path, QString zuopin, int num)
-{
-    m_pCopybooks->cachePage(path, zuopin, num);
-}
-
-void WndMain::exitMJMTShow()
-{
-    // The viewer has closed: pages nobody waits for any more are not fetched.
-    m_pCopybooks->abortPages();
 }

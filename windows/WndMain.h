@@ -131,38 +131,52 @@ public:
     Q_INVOKABLE void openQQ(QString qq);
     Q_INVOKABLE void sendFeed(QString content);
 
-    Q_INVOKABLE void loadMaterialsMulu(int yingbi_id);
-    Q_INVOKABLE void openKWML(int cs, QString number);
+    Q_INVOKABLE void loadMaterialsMulu(int yingbi_id) { m_pCatalogue->loadMaterialsMulu(yingbi_id); }
+    Q_INVOKABLE void openKWML(int cs, QString number) { m_pCatalogue->openKWML(cs, number); }
 
     Q_INVOKABLE void clearCache(QString url);
 
-    Q_INVOKABLE void openKWML2(int cs, WebApiKWML2WordItem* wi);
-    Q_INVOKABLE void openKWML3(int cs, WebApiKWML3Item* wi);
+    Q_INVOKABLE void openKWML2(int cs, WebApiKWML2WordItem* wi) { m_pCatalogue->openKWML2(cs, wi); }
+    Q_INVOKABLE void openKWML3(int cs, WebApiKWML3Item* wi) { m_pCatalogue->openKWML3(cs, wi); }
 
     Q_INVOKABLE QString getBishunHtml(QString swf);
 
-    Q_INVOKABLE void loadKWZJTG(QString lc);
-    Q_INVOKABLE void loadKWZJTGSZ(QString lc, QString jc);
-    Q_INVOKABLE int loadZZList(QString zst);
-    Q_INVOKABLE int loadZZSecList(QString subtype);
-    Q_INVOKABLE int loadZZWBList(QString zst);
-    Q_INVOKABLE int loadZZWBSecList(QString subtype);
-    Q_INVOKABLE QString getZZSecVideoUrl(QString subtype, int idx);
-    Q_INVOKABLE void loadPPBSList(QString pianpang_code);
-    Q_INVOKABLE QString getPPBSVideoUrl(QString path, QString fb_path);
-    Q_INVOKABLE void loadYBBHList(QString bihua_code);
-    Q_INVOKABLE int loadFHBHList(QString bihua_code);
-    Q_INVOKABLE QString getYBBHVideoUrl(QString path, int type, QString name);
-    Q_INVOKABLE void loadMJMTList(QString ziti_code);
-    Q_INVOKABLE void cacheMJMT(QString path, QString zuopin, int total);
-    Q_INVOKABLE void cacheMJMTEx(QString path, QString zuopin, int num);
+    Q_INVOKABLE void loadKWZJTG(QString lc) { m_pCatalogue->loadKWZJTG(lc); }
+    Q_INVOKABLE void loadKWZJTGSZ(QString lc, QString jc) { m_pCatalogue->loadKWZJTGSZ(lc, jc); }
+    Q_INVOKABLE int loadZZList(QString zst) { return m_pPosture->loadCategories(false, zst); }
+    Q_INVOKABLE int loadZZSecList(QString subtype) { return m_pPosture->loadSections(false, subtype); }
+    Q_INVOKABLE int loadZZWBList(QString zst) { return m_pPosture->loadCategories(true, zst); }
+    Q_INVOKABLE int loadZZWBSecList(QString subtype) { return m_pPosture->loadSections(true, subtype); }
+    Q_INVOKABLE QString getZZSecVideoUrl(QString subtype, int idx) { return m_pPosture->sectionVideoUrl(subtype, idx); }
+    Q_INVOKABLE void loadPPBSList(QString pianpang_code) { m_pStrokes->loadPPBSList(pianpang_code); }
+    Q_INVOKABLE QString getPPBSVideoUrl(QString path, QString fb_path)
+    {
+        Q_UNUSED(path)
+        return fb_path;
+    }
+    Q_INVOKABLE void loadYBBHList(QString bihua_code) { m_pStrokes->loadYBBHList(bihua_code); }
+    Q_INVOKABLE int loadFHBHList(QString bihua_code) { return m_pStrokes->loadFHBHList(bihua_code); }
+    Q_INVOKABLE QString getYBBHVideoUrl(QString path, int type, QString name)
+    {
+        return LessonStrokes::ybbhVideoUrl(path, type, name);
+    }
+    Q_INVOKABLE void loadMJMTList(QString ziti_code) { m_pCopybooks->loadList(ziti_code); }
+    Q_INVOKABLE void cacheMJMT(QString path, QString zuopin, int total)
+    {
+        m_pCopybooks->cacheBook(path, zuopin, total);
+    }
+    Q_INVOKABLE void cacheMJMTEx(QString path, QString zuopin, int num) { m_pCopybooks->cachePage(path, zuopin, num); }
 
-    Q_INVOKABLE void exitMJMTShow();
+    Q_INVOKABLE void exitMJMTShow()
+    {
+        // The viewer has closed: pages nobody waits for any more are not fetched.
+        m_pCopybooks->abortPages();
+    }
     // Sub-types of the loaded posture (penHolding false) or pen-holding
     // categories: [{"sub_type", "sub_type_name"}, ...].
-    Q_INVOKABLE QVariantList getZZCatList(bool penHolding) const;
+    Q_INVOKABLE QVariantList getZZCatList(bool penHolding) const { return m_pPosture->categoryList(penHolding); }
     // Section names of a loaded posture or pen-holding sub-type, in order.
-    Q_INVOKABLE QStringList getZZSecNames(QString subtype) const;
+    Q_INVOKABLE QStringList getZZSecNames(QString subtype) const { return m_pPosture->sectionNames(subtype); }
 
     // The contact link opened by openQQ, with "%1" for the contact number.
     static QString contactLink(const QString& qq);

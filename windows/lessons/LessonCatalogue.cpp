@@ -16,8 +16,8 @@
 LessonCatalogue::LessonCatalogue(const Ids& ids, QObject* parent)
     : QObject(parent)
     , m_ids(ids)
-    , m_pRequests(new LNRequestScope(this,
-          [this](int id, int code, const QVariant& payload) { emit stateNotify(id, code, payload); }))
+    , m_pRequests(new LNRequestScope(
+          this, [this](int id, int code, const QVariant& payload) { emit stateNotify(id, code, payload); }))
     , m_pMaterialsApi(new WebApiMaterials(this, this))
 { }
 

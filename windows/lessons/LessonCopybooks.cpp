@@ -26,8 +26,8 @@ LessonCopybooks::LessonCopybooks(const Ids& ids, const QString& localPath, QObje
     : QObject(parent)
     , m_ids(ids)
     , m_strLocalPath(localPath)
-    , m_pRequests(new LNRequestScope(this,
-          [this](int id, int code, const QVariant& payload) { emit stateNotify(id, code, payload); }))
+    , m_pRequests(new LNRequestScope(
+          this, [this](int id, int code, const QVariant& payload) { emit stateNotify(id, code, payload); }))
     , m_pApi(new WebApiMingtie(this, this))
 { }
 
@@ -47,9 +47,8 @@ void LessonCopybooks::loadList(const QString& ziti_code)
 {
     m_pRequests->load<WebApiMingtieZTListResult>(
         QStringLiteral("loadMJMTList"), m_ids.listLoaded,
-        [this, ziti_code](const LNHttpCallback& done) {
-            return m_pApi->getZuopinList(QString(), kPlatform, ziti_code, done);
-        },
+        [this, ziti_code](
+            const LNHttpCallback& done) { return m_pApi->getZuopinList(QString(), kPlatform, ziti_code, done); },
         [this](WebApiMingtieZTListResult& result) {
             LNChildList::replaceLater(m_lstZitie, result.takeItems());
             emit zitieListChanged();

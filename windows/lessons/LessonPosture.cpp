@@ -15,8 +15,8 @@ const char* const kMediaCommon = "common/";
 
 LessonPosture::LessonPosture(const Ids& posture, const Ids& penHolding, QObject* parent)
     : QObject(parent)
-    , m_pRequests(new LNRequestScope(this,
-          [this](int id, int code, const QVariant& payload) { emit stateNotify(id, code, payload); }))
+    , m_pRequests(new LNRequestScope(
+          this, [this](int id, int code, const QVariant& payload) { emit stateNotify(id, code, payload); }))
     , m_pApi(new WebApiZishi(this, this))
     , m_posture { posture, QStringLiteral("loadZZList"), QStringLiteral("loadZZSecList") }
     , m_penHolding { penHolding, QStringLiteral("loadZZWBList"), QStringLiteral("loadZZWBSecList") }
@@ -94,8 +94,8 @@ QVariantList LessonPosture::categoryList(bool penHolding) const
     if (!categories)
         return list;
     for (const WebApiZishiCatalogListResult::Record& r : categories->items())
-        list.append(QVariantMap { { QStringLiteral("sub_type"), r.sub_type },
-            { QStringLiteral("sub_type_name"), r.sub_type_name } });
+        list.append(QVariantMap {
+            { QStringLiteral("sub_type"), r.sub_type }, { QStringLiteral("sub_type_name"), r.sub_type_name } });
     return list;
 }
 

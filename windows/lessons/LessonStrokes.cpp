@@ -18,8 +18,8 @@ const char* const kMediaCommon = "common/";
 LessonStrokes::LessonStrokes(const Ids& ids, QObject* parent)
     : QObject(parent)
     , m_ids(ids)
-    , m_pRequests(new LNRequestScope(this,
-          [this](int id, int code, const QVariant& payload) { emit stateNotify(id, code, payload); }))
+    , m_pRequests(new LNRequestScope(
+          this, [this](int id, int code, const QVariant& payload) { emit stateNotify(id, code, payload); }))
     , m_pBihuaApi(new WebApiYingbiBihua(this, this))
     , m_pPianpangApi(new WebApiYingbiPianpang(this, this))
 { }
