@@ -6,6 +6,7 @@
 #include "LNTools/platform/LNPlatform.h"
 #include "app/AppGlobal.h"
 #include "video/LnfsServer.h"
+#include "video/MediaUrls.h"
 #include "video/VideoCacheDownload.h"
 #include "video/VideoCacheFormat.h"
 #include "video/VideoCacheReader.h"
@@ -22,15 +23,11 @@ const QString QYTVideoPlayer::FullScreenTag = QStringLiteral("QYTVideoPlayer_FSW
 
 namespace {
 
-const QString kLnpb = QStringLiteral("lnpb://");
-const QString kLnfs = QStringLiteral("lnfs://");
-
 // "lnpb://host/path" -> "http://host/path"; anything else gives an empty URL.
 QUrl requestUrlOf(const QString& url)
 {
-    if (!url.startsWith(kLnpb))
-        return QUrl();
-    return QUrl(QStringLiteral("http://") + url.mid(kLnpb.size()));
+    const QString online = MediaUrls::online(url);
+    return online.isEmpty() ? QUrl() : QUrl(online);
 }
 
 } // namespace
@@ -159,7 +156,7 @@ void QYTVideoPlayer::closeFullScreen()
 
 int QYTVideoPlayer::cacheVideo(const QString& url)
 {
-    if (url.startsWith(kLnfs))
+    if (MediaUrls::isCacheFile(url))
         return 1;
     LNQuickWindow* wnd = LNQuickWindow::createWindow(
         QUrl(QStringLiteral("qrc:/Windows/WndVideoCacheSetting.qml")), m_pVideoWndBase, true);
@@ -188,7 +185,7 @@ QString QYTVideoPlayer::getCacheVideoPath(const QString& url)
         storeVideoType(1);
         return url;
     }
-    if (url.startsWith(kLnfs)) { // already the cache file
+    if (MediaUrls::isCacheFile(url)) { // already the cache file
         storeVideoType(2);
         return url;
     }
@@ -230,7 +227,7 @@ QString QYTVideoPlayer::getCacheVideoPath(const QString& url)
             return;
         }
         storeVideoType(2);
-        emit stateNotify(NT_CacheReady, 0, kLnfs + QString(file).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        emit stateNotify(NT_CacheReady, 0, MediaUrls::cacheFile(file));
     });
     return QString();
 }

@@ -5,7 +5,7 @@
 #include "LNTools/LNJsonResult.h"
 #include "LNTools/LNLogCategories.h"
 #include "LNTools/LNRequestScope.h"
-#include "app/AppGlobal.h"
+#include "video/MediaUrls.h"
 #include "webapi/mingtie/WebApiMingtie.h"
 #include "webapi/mingtie/WebApiMingtieZTListResult.h"
 
@@ -72,8 +72,7 @@ QString LessonCopybooks::pageName(int page)
 
 QNetworkReply* LessonCopybooks::requestPage(const QString& path, const QString& zuopin, int page) const
 {
-    const QUrl url(QStringLiteral("http://%1/%2%3/%4")
-                       .arg(AppGlobal::instance()->getCurrentNetworkHostHost(), path, zuopin, pageName(page)));
+    const QUrl url(MediaUrls::onHost(path + zuopin + QLatin1Char('/') + pageName(page)));
     return LNHttpClient::instance()->manager()->get(QNetworkRequest(url));
 }
 

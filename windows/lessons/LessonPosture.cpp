@@ -2,15 +2,13 @@
 
 #include "LNTools/LNJsonResult.h"
 #include "LNTools/LNRequestScope.h"
-#include "app/AppGlobal.h"
+#include "video/MediaUrls.h"
 #include "webapi/zishi/WebApiZishi.h"
 #include "webapi/zishi/WebApiZishiCatalogListResult.h"
 #include "webapi/zishi/WebApiZishiSectionListResult.h"
 
 namespace {
 const QString kPlatform = QStringLiteral("2");
-const char* const kMediaRoot = "/ruda_data/";
-const char* const kMediaCommon = "common/";
 } // namespace
 
 LessonPosture::LessonPosture(const Ids& posture, const Ids& penHolding, QObject* parent)
@@ -66,10 +64,8 @@ int LessonPosture::loadSections(bool penHolding, const QString& subtype)
         [this, subtype](const LNHttpCallback& done) { return m_pApi->getZishiSectionList(kPlatform, subtype, done); },
         [this, k, subtype](WebApiZishiSectionListResult& result) {
             // Built once, with the host chosen now.
-            const QString host = AppGlobal::instance()->getCurrentNetworkHostHost();
             for (WebApiZishiSectionListResult::Record& r : result.items())
-                r.url = QStringLiteral("http://%1%2%3%4")
-                            .arg(host, QLatin1String(kMediaRoot), QLatin1String(kMediaCommon), r.url);
+                r.url = MediaUrls::common(r.url);
             result.setParent(this);
             delete k->sections.value(subtype);
             k->sections.insert(subtype, &result);

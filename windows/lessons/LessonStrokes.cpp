@@ -4,15 +4,13 @@
 #include "LNTools/LNJson.h"
 #include "LNTools/LNJsonResult.h"
 #include "LNTools/LNRequestScope.h"
-#include "app/AppGlobal.h"
+#include "video/MediaUrls.h"
 #include "webapi/yingbi/WebApiYingbiBihua.h"
 #include "webapi/yingbi/WebApiYingbiBushouListResult.h"
 #include "webapi/yingbi/WebApiYingbiPianpang.h"
 
 namespace {
 const QString kPlatform = QStringLiteral("2");
-const char* const kMediaRoot = "/ruda_data/";
-const char* const kMediaCommon = "common/";
 } // namespace
 
 LessonStrokes::LessonStrokes(const Ids& ids, QObject* parent)
@@ -74,17 +72,5 @@ int LessonStrokes::loadFHBHList(const QString& bihua_code)
 
 QString LessonStrokes::ybbhVideoUrl(const QString& path, int type, const QString& name)
 {
-    const QString host = AppGlobal::instance()->getCurrentNetworkHostHost();
-    if (name == QLatin1String("spjj")) {
-        const QString kind = type == 102 ? QStringLiteral("fanzi")
-            : type == 103                ? QStringLiteral("ssc")
-                                         : QStringLiteral("bh");
-        return QStringLiteral("http://%1%2%3%4%5.mp4")
-            .arg(host, QLatin1String(kMediaRoot), QLatin1String(kMediaCommon), path, kind);
-    }
-    const QString key = AppGlobal::videoTypeKeyText(type);
-    if (key.isEmpty())
-        return QString();
-    return QStringLiteral("http://%1%2%3%4%5%6.mp4")
-        .arg(host, QLatin1String(kMediaRoot), QLatin1String(kMediaCommon), path, key, name);
+    return MediaUrls::strokeVideo(path, type, name);
 }
