@@ -61,8 +61,7 @@ public:
         Report(int notifyId)
             : id(notifyId)
         { }
-        template <class Step,
-            class = std::enable_if_t<std::is_invocable_v<Step&, int, const QVariant&>>>
+        template <class Step, class = std::enable_if_t<std::is_invocable_v<Step&, int, const QVariant&>>>
         Report(Step step)
             : then(std::move(step))
         { }
@@ -110,31 +109,31 @@ private:
     {
         const QPointer<LNRequestScope> scope(this);
         auto sent = std::make_shared<QPointer<LNHttpRequest>>();
-        LNHttpRequest* request = send([scope, sent, entry, report, apply, options](
-                                          QObject*, QNetworkReply* reply) mutable {
-            if (!scope || scope->m_bClosed)
-                return;
-            std::unique_ptr<Result> result(new Result(reply));
-            const int code = result->code();
-            QVariant payload = result->msg();
-            const bool success = code == LNJsonResult::CodeSuccess;
-            if (success || (code != LNJsonResult::CodeCanceled && (options & ApplyFailure))) {
-                if constexpr (std::is_void_v<std::invoke_result_t<Apply&, Result&>>) {
-                    apply(*result);
-                } else {
-                    const QVariant given = apply(*result);
-                    if (given.isValid())
-                        payload = given;
-                }
-                if (result->parent())
-                    result.release(); // adopted by apply
-            }
-            if (!success && code != LNJsonResult::CodeCanceled && (options & ShowFailure)) {
-                scope->showError(result->msg());
-            }
-            if (scope && !scope->m_bClosed)
-                scope->finish(entry, sent->data(), report, code, payload);
-        });
+        LNHttpRequest* request
+            = send([scope, sent, entry, report, apply, options](QObject*, QNetworkReply* reply) mutable {
+                  if (!scope || scope->m_bClosed)
+                      return;
+                  std::unique_ptr<Result> result(new Result(reply));
+                  const int code = result->code();
+                  QVariant payload = result->msg();
+                  const bool success = code == LNJsonResult::CodeSuccess;
+                  if (success || (code != LNJsonResult::CodeCanceled && (options & ApplyFailure))) {
+                      if constexpr (std::is_void_v<std::invoke_result_t<Apply&, Result&>>) {
+                          apply(*result);
+                      } else {
+                          const QVariant given = apply(*result);
+                          if (given.isValid())
+                              payload = given;
+                      }
+                      if (result->parent())
+                          result.release(); // adopted by apply
+                  }
+                  if (!success && code != LNJsonResult::CodeCanceled && (options & ShowFailure)) {
+                      scope->showError(result->msg());
+                  }
+                  if (scope && !scope->m_bClosed)
+                      scope->finish(entry, sent->data(), report, code, payload);
+              });
         if (request) {
             *sent = request;
             add(entry, request);

@@ -9,6 +9,7 @@
 #include "app/AppGlobal.h"
 #include "app/OfflineState.h"
 #include "video/LnfsServer.h"
+#include "video/MediaUrls.h"
 #include "video/VideoCacheDownload.h"
 #include "video/VideoCacheFormat.h"
 #include "video/VideoCacheReader.h"
@@ -25,17 +26,14 @@ const QString QYTVideoPlayer::FullScreenTag = QStringLiteral("QYTVideoPlayer_FSW
 
 namespace {
 
-const QString kLnpb = QStringLiteral("lnpb://");
-const QString kLnfs = QStringLiteral("lnfs://");
 // The header request of a lookup gives up after this long without a byte.
 const int kHeadTimeoutMs = 15000;
 
 // "lnpb://host/path" -> "http://host/path"; anything else gives an empty URL.
 QUrl requestUrlOf(const QString& url)
 {
-    if (!url.startsWith(kLnpb))
-        return QUrl();
-    return QUrl(QStringLiteral("http://") + url.mid(kLnpb.size()));
+    const QString online = MediaUrls::online(url);
+    return online.isEmpty() ? QUrl() : QUrl(online);
 }
 
 } // namespace
@@ -164,7 +162,7 @@ void QYTVideoPlayer::closeFullScreen()
 
 int QYTVideoPlayer::cacheVideo(const QString& url)
 {
-    if (url.startsWith(kLnfs))
+    if (MediaUrls::isCacheFile(url))
         return 1;
     LNQuickWindow* wnd = LNQuickWindow::createWindow(
         QUrl(QStringLiteral("qrc:/Windows/WndVideoCacheSetting.qml")), m_pVideoWndBase, true);
@@ -193,7 +191,7 @@ QString QYTVideoPlayer::getCacheVideoPath(const QString& url)
         storeVideoType(1);
         return url;
     }
-    if (url.startsWith(kLnfs)) { // already the cache file
+    if (MediaUrls::isCacheFile(url)) { // already the cache file
         storeVideoType(2);
         return url;
     }
@@ -217,7 +215,7 @@ QString QYTVideoPlayer::getCacheVideoPath(const QString& url)
         storeVideoType(1);
         return url;
     }
-    const QString cached = kLnfs + QString(file).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString cached = MediaUrls::cacheFile(file);
     // Known to be offline: no header request to wait for, the download was made for this.
     if (OfflineState::instance()->isOffline() && isCompleteCacheFile(file, head)) {
         qCInfo(lcVideo) << "offline: playing the cached file";

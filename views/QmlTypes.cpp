@@ -8,6 +8,7 @@
 #include "video/MediaStandIns.h"
 #include "video/QYTFlashPlayer.h"
 #include "video/QYTVLCVideoPlayer.h"
+#include "video/MediaUrls.h"
 #include "video/QYTVideoPlayer.h"
 #include "views/ViewBanjiMgr.h"
 #include "views/ViewChujiNew.h"
@@ -77,6 +78,8 @@ void registerQmlTypes()
     qmlRegisterType<ViewHanzijiazu>(kUri, 1, 0, "CRTOViewHanzijiazu");
     qmlRegisterType<ViewBanjiMgr>(kUri, 1, 0, "CRTOViewBanjiMgr");
     qmlRegisterType<ViewZuoyeMgr>(kUri, 1, 0, "CRTOViewZuoyeMgr");
+    qmlRegisterSingletonType<MediaUrls>(
+        kUri, 1, 0, "MediaUrls", [](QQmlEngine*, QJSEngine*) -> QObject* { return new MediaUrls; });
     qmlRegisterType<QYTVideoPlayer>(kUri, 1, 0, "CRTOQYTVideoPlayer");
     qmlRegisterType<QYTVLCVideoPlayer>(kUri, 1, 0, "CRTOQYTVLCVideoPlayer");
     qmlRegisterType<QYTFlashPlayer>(kUri, 1, 0, "CRTOQYTFlashPlayer");

@@ -2,35 +2,25 @@
 #include <functional>
 
 #include "LNTools/LNQuickWindow.h"
-#include "webapi/materials/WebApiKWFZ2Result.h"
-#include "webapi/materials/WebApiKWML2Item.h"
-#include "webapi/materials/WebApiKWML2WordItem.h"
-#include "webapi/materials/WebApiKWML3ContentItem.h"
-#include "webapi/materials/WebApiKWML3Item.h"
-#include "webapi/mingtie/WebApiMingtieZTListItem.h"
-#include "webapi/yingbi/WebApiYingbiBihuaItem.h"
-#include "webapi/yingbi/WebApiYingbiBihuaSubCate.h"
-#include "webapi/yingbi/WebApiYingbiBushouListItem.h"
-#include "windows/KWFZItem.h"
-#include "windows/KWMLItem.h"
-#include "windows/KWZTJGItem.h"
+#include "windows/lessons/LessonCatalogue.h"
+#include "windows/lessons/LessonCopybooks.h"
+#include "windows/lessons/LessonPosture.h"
+#include "windows/lessons/LessonStrokes.h"
 
-#include <QHash>
 #include <QList>
-#include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 
 class AppGlobal;
-class QNetworkReply;
-class WebApiKWML2Result;
+class LNRequestScope;
 class WebApiMaterials;
-class WebApiZishiCatalogListResult;
-class WebApiZishiSectionListResult;
+class WebApiSchool;
+class WebApiUser;
 
 // The main window: navigation between the fixed content views, the title-bar
 // actions (password, feedback, video host, contact, cache), the end of an
-// expired sign-in, the exit notice, and the textbook-lesson loaders.
+// expired sign-in and the exit notice. The lesson loaders are its own helpers
+// (windows/lessons/); the window forwards their interface to QML.
 class WndMain : public LNQuickWindow
 {
     Q_OBJECT
@@ -92,25 +82,28 @@ public:
     // The exit notice waits this long for the server before the program quits anyway.
     static constexpr int kExitNoticeWaitMs = 4000;
 
-    int kwcs() const { return m_nKwcs; }
-    QList<KWMLItem*> kwmlList() const { return m_lstKwml; }
-    QList<WebApiKWML2Item*> kwml2List() const;
-    QList<WebApiKWML3Item*> kwml3List() const { return m_lstKwml3; }
-    WebApiKWML3ContentItem* kwml3Content() const { return m_pKwml3Content; }
-    KWMLItem* kwml() const { return m_pKwml; }
-    QList<KWFZItem*> mlfzList() const { return m_lstMlfz; }
-    WebApiKWFZ2Result* mlfz2List() const { return m_pMlfz2; }
-    QList<KWZTJGItem*> kwztjg() const { return m_lstKwztjg; }
-    QList<WebApiYingbiBushouListItem*> ppbsList() const { return m_lstPpbs; }
-    QList<WebApiYingbiBihuaItem*> ybbhList() const { return m_lstYbbh; }
-    QList<WebApiYingbiBihuaSubCate*> fhbhList() const { return m_lstFhbh; }
-    QList<WebApiMingtieZTListItem*> zitieList() const { return m_lstZitie; }
-    QString mingtieLocalPath() const { return m_strMingtieLocalPath; }
+    int kwcs() const { return m_pCatalogue->kwcs(); }
+    QList<KWMLItem*> kwmlList() const { return m_pCatalogue->kwmlList(); }
+    QList<WebApiKWML2Item*> kwml2List() const { return m_pCatalogue->kwml2List(); }
+    QList<WebApiKWML3Item*> kwml3List() const { return m_pCatalogue->kwml3List(); }
+    WebApiKWML3ContentItem* kwml3Content() const { return m_pCatalogue->kwml3Content(); }
+    KWMLItem* kwml() const { return m_pCatalogue->kwml(); }
+    QList<KWFZItem*> mlfzList() const { return m_pCatalogue->mlfzList(); }
+    WebApiKWFZ2Result* mlfz2List() const { return m_pCatalogue->mlfz2List(); }
+    QList<KWZTJGItem*> kwztjg() const { return m_pCatalogue->kwztjg(); }
+    QList<WebApiYingbiBushouListItem*> ppbsList() const { return m_pStrokes->ppbsList(); }
+    QList<WebApiYingbiBihuaItem*> ybbhList() const { return m_pStrokes->ybbhList(); }
+    QList<WebApiYingbiBihuaSubCate*> fhbhList() const { return m_pStrokes->fhbhList(); }
+    QList<WebApiMingtieZTListItem*> zitieList() const { return m_pCopybooks->zitieList(); }
+    QString mingtieLocalPath() const { return m_pCopybooks->localPath(); }
     // The local folder of a copybook: mingtieLocalPath + "/" + path + zuopin,
     // or empty when that would lie outside mingtieLocalPath.
-    QString mingtieFolder(const QString& path, const QString& zuopin) const;
+    QString mingtieFolder(const QString& path, const QString& zuopin) const
+    {
+        return m_pCopybooks->folder(path, zuopin);
+    }
     // "01.jpg" for page 1.
-    static QString mingtiePageName(int page);
+    static QString mingtiePageName(int page) { return LessonCopybooks::pageName(page); }
 
     WebApiMaterials* materialsApi() const { return m_pMaterialsApi; }
 
@@ -138,38 +131,52 @@ public:
     Q_INVOKABLE void openQQ(QString qq);
     Q_INVOKABLE void sendFeed(QString content);
 
-    Q_INVOKABLE void loadMaterialsMulu(int yingbi_id);
-    Q_INVOKABLE void openKWML(int cs, QString number);
+    Q_INVOKABLE void loadMaterialsMulu(int yingbi_id) { m_pCatalogue->loadMaterialsMulu(yingbi_id); }
+    Q_INVOKABLE void openKWML(int cs, QString number) { m_pCatalogue->openKWML(cs, number); }
 
     Q_INVOKABLE void clearCache(QString url);
 
-    Q_INVOKABLE void openKWML2(int cs, WebApiKWML2WordItem* wi);
-    Q_INVOKABLE void openKWML3(int cs, WebApiKWML3Item* wi);
+    Q_INVOKABLE void openKWML2(int cs, WebApiKWML2WordItem* wi) { m_pCatalogue->openKWML2(cs, wi); }
+    Q_INVOKABLE void openKWML3(int cs, WebApiKWML3Item* wi) { m_pCatalogue->openKWML3(cs, wi); }
 
     Q_INVOKABLE QString getBishunHtml(QString swf);
 
-    Q_INVOKABLE void loadKWZJTG(QString lc);
-    Q_INVOKABLE void loadKWZJTGSZ(QString lc, QString jc);
-    Q_INVOKABLE int loadZZList(QString zst);
-    Q_INVOKABLE int loadZZSecList(QString subtype);
-    Q_INVOKABLE int loadZZWBList(QString zst);
-    Q_INVOKABLE int loadZZWBSecList(QString subtype);
-    Q_INVOKABLE QString getZZSecVideoUrl(QString subtype, int idx);
-    Q_INVOKABLE void loadPPBSList(QString pianpang_code);
-    Q_INVOKABLE QString getPPBSVideoUrl(QString path, QString fb_path);
-    Q_INVOKABLE void loadYBBHList(QString bihua_code);
-    Q_INVOKABLE int loadFHBHList(QString bihua_code);
-    Q_INVOKABLE QString getYBBHVideoUrl(QString path, int type, QString name);
-    Q_INVOKABLE void loadMJMTList(QString ziti_code);
-    Q_INVOKABLE void cacheMJMT(QString path, QString zuopin, int total);
-    Q_INVOKABLE void cacheMJMTEx(QString path, QString zuopin, int num);
+    Q_INVOKABLE void loadKWZJTG(QString lc) { m_pCatalogue->loadKWZJTG(lc); }
+    Q_INVOKABLE void loadKWZJTGSZ(QString lc, QString jc) { m_pCatalogue->loadKWZJTGSZ(lc, jc); }
+    Q_INVOKABLE int loadZZList(QString zst) { return m_pPosture->loadCategories(false, zst); }
+    Q_INVOKABLE int loadZZSecList(QString subtype) { return m_pPosture->loadSections(false, subtype); }
+    Q_INVOKABLE int loadZZWBList(QString zst) { return m_pPosture->loadCategories(true, zst); }
+    Q_INVOKABLE int loadZZWBSecList(QString subtype) { return m_pPosture->loadSections(true, subtype); }
+    Q_INVOKABLE QString getZZSecVideoUrl(QString subtype, int idx) { return m_pPosture->sectionVideoUrl(subtype, idx); }
+    Q_INVOKABLE void loadPPBSList(QString pianpang_code) { m_pStrokes->loadPPBSList(pianpang_code); }
+    Q_INVOKABLE QString getPPBSVideoUrl(QString path, QString fb_path)
+    {
+        Q_UNUSED(path)
+        return fb_path;
+    }
+    Q_INVOKABLE void loadYBBHList(QString bihua_code) { m_pStrokes->loadYBBHList(bihua_code); }
+    Q_INVOKABLE int loadFHBHList(QString bihua_code) { return m_pStrokes->loadFHBHList(bihua_code); }
+    Q_INVOKABLE QString getYBBHVideoUrl(QString path, int type, QString name)
+    {
+        return LessonStrokes::ybbhVideoUrl(path, type, name);
+    }
+    Q_INVOKABLE void loadMJMTList(QString ziti_code) { m_pCopybooks->loadList(ziti_code); }
+    Q_INVOKABLE void cacheMJMT(QString path, QString zuopin, int total)
+    {
+        m_pCopybooks->cacheBook(path, zuopin, total);
+    }
+    Q_INVOKABLE void cacheMJMTEx(QString path, QString zuopin, int num) { m_pCopybooks->cachePage(path, zuopin, num); }
 
-    Q_INVOKABLE void exitMJMTShow();
+    Q_INVOKABLE void exitMJMTShow()
+    {
+        // The viewer has closed: pages nobody waits for any more are not fetched.
+        m_pCopybooks->abortPages();
+    }
     // Sub-types of the loaded posture (penHolding false) or pen-holding
     // categories: [{"sub_type", "sub_type_name"}, ...].
-    Q_INVOKABLE QVariantList getZZCatList(bool penHolding) const;
+    Q_INVOKABLE QVariantList getZZCatList(bool penHolding) const { return m_pPosture->categoryList(penHolding); }
     // Section names of a loaded posture or pen-holding sub-type, in order.
-    Q_INVOKABLE QStringList getZZSecNames(QString subtype) const;
+    Q_INVOKABLE QStringList getZZSecNames(QString subtype) const { return m_pPosture->sectionNames(subtype); }
 
     // The contact link opened by openQQ, with "%1" for the contact number.
     static QString contactLink(const QString& qq);
@@ -193,58 +200,23 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    using ZishiSections = QHash<QString, WebApiZishiSectionListResult*>;
-    // One posture kind (seated posture or pen holding): its categories and sections.
-    struct ZishiKind
-    {
-        WebApiZishiCatalogListResult* categories = nullptr;
-        ZishiSections sections;
-        const char* catKey;
-        const char* secKey;
-        NotifyState catLoaded;
-        NotifyState secLoaded;
-    };
-    int loadZishiCategories(ZishiKind& kind, const QString& zst);
-    int loadZishiSections(ZishiKind& kind, const QString& subtype);
-    void setKwml(KWMLItem* item);
-    void setKwcs(int cs);
-    // The middle and high grades open an owned copy of the list entry as the lesson item.
-    void openLessonCopy(int cs, const QString& number, const QString& kwbt);
-    // Drops the open lesson item when it is an owned copy.
-    void releaseKwml();
-    void applyStructureGroups(QNetworkReply* reply);
-    // Writes a finished page reply to `file` by way of a temporary file; false when nothing was written.
-    static bool savePage(QNetworkReply* reply, const QString& file);
-    QNetworkReply* requestPage(const QString& path, const QString& zuopin, int page) const;
-
     void rememberNewPassword(const QString& npwd);
     void sendExitNotice();
     void finishExit();
 
     AppGlobal* m_pApp = nullptr;
+    LNRequestScope* m_pRequests = nullptr;
     WebApiMaterials* m_pMaterialsApi = nullptr;
-    QString m_strMingtieLocalPath;
+    WebApiUser* m_pUserApi = nullptr;
+    WebApiSchool* m_pSchoolApi = nullptr;
     QString m_strFlashHtmlTemplate;
     bool m_bExitNoticeSent = false;
     bool m_bExiting = false;
     bool m_bTokenInvalidHandled = false;
 
-    // ---- textbook lessons and training: members ----
-    int m_nKwcs = -1;
-    QList<KWMLItem*> m_lstKwml;
-    WebApiKWML2Result* m_pKwml2 = nullptr;
-    QList<WebApiKWML3Item*> m_lstKwml3;
-    WebApiKWML3ContentItem* m_pKwml3Content = nullptr;
-    KWMLItem* m_pKwml = nullptr;
-    QList<KWFZItem*> m_lstMlfz;
-    WebApiKWFZ2Result* m_pMlfz2 = nullptr;
-    QList<KWZTJGItem*> m_lstKwztjg;
-    QList<WebApiYingbiBushouListItem*> m_lstPpbs;
-    QList<WebApiYingbiBihuaItem*> m_lstYbbh;
-    QList<WebApiYingbiBihuaSubCate*> m_lstFhbh;
-    QList<WebApiMingtieZTListItem*> m_lstZitie;
-    ZishiKind m_zz { nullptr, {}, "loadZZList", "loadZZSecList", NTS_ZZCatLoaded, NTS_ZZSecLoaded };
-    ZishiKind m_zzwb { nullptr, {}, "loadZZWBList", "loadZZWBSecList", NTS_ZZWBCatLoaded, NTS_ZZWBSecLoaded };
-    // Copybook page downloads still running (aborted when the viewer closes).
-    QList<QPointer<QNetworkReply>> m_lstPageReplies;
+    // The lesson loaders.
+    LessonCatalogue* m_pCatalogue = nullptr;
+    LessonPosture* m_pPosture = nullptr;
+    LessonStrokes* m_pStrokes = nullptr;
+    LessonCopybooks* m_pCopybooks = nullptr;
 };

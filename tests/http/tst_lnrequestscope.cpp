@@ -66,14 +66,18 @@ void TestLNRequestScope::cleanup()
 LNRequestScope* TestLNRequestScope::newScope()
 {
     return new LNRequestScope(
-        this, [this](int id, int code, const QVariant& payload) { m_notices.append({ id, code, payload }); },
+        this,
+        [this](int id, int code, const QVariant& payload) {
+            m_notices.append({ id, code, payload });
+        },
         [this](const QString& message) { m_errors.append(message); });
 }
 
 LNRequestScope::Sender TestLNRequestScope::to(const QString& path)
 {
     return [this, path](const LNHttpCallback& done) {
-        return LNHttpClient::instance()->post(m_server->url(path), &m_param, nullptr, done, LNHttpClient::BodyMultipart);
+        return LNHttpClient::instance()->post(
+            m_server->url(path), &m_param, nullptr, done, LNHttpClient::BodyMultipart);
     };
 }
 
@@ -161,7 +165,10 @@ void TestLNRequestScope::reportStepAndPayload()
     QScopedPointer<LNRequestScope> scope(newScope());
     QList<QPair<int, QVariant>> steps;
     scope->load<LNJsonResult>(
-        QStringLiteral("k"), [&steps](int code, const QVariant& payload) { steps.append({ code, payload }); },
+        QStringLiteral("k"),
+        [&steps](int code, const QVariant& payload) {
+            steps.append({ code, payload });
+        },
         to(QStringLiteral("x")), [](LNJsonResult&) { return QVariant(QStringLiteral("zztj")); });
     QTRY_COMPARE(steps.size(), 1);
     QCOMPARE(steps.first().first, 200);
@@ -202,8 +209,8 @@ void TestLNRequestScope::closingAbortsAndRunsNothing()
     QTRY_COMPARE(received.count(), 2);
     QCOMPARE(scope->registry()->count(), 2);
     delete scope;
-    QTRY_VERIFY(std::all_of(
-        requests.cbegin(), requests.cend(), [](const QPointer<LNHttpRequest>& r) { return r.isNull(); }));
+    QTRY_VERIFY(
+        std::all_of(requests.cbegin(), requests.cend(), [](const QPointer<LNHttpRequest>& r) { return r.isNull(); }));
     QVERIFY(m_notices.isEmpty());
     QVERIFY(!ran);
 }

@@ -1,4 +1,5 @@
-// The main window's textbook-lesson and training loaders against the sandbox:
+// The lesson loaders (windows/lessons/), through the interface the main window
+// forwards to QML, against the sandbox:
 // catalogues, lessons, structure groups, posture sections, strokes, radicals,
 // copybooks and their page cache, and the media URLs built from the video host.
 #include "LNTools/LNJsonResult.h"

@@ -1,10 +1,10 @@
 #include "webapi/account/WebApiUser.h"
 
 #include "LNTools/LNJsonParam.h"
-#include "webapi/base/WebApiForm.h"
 #include "LNTools/LNLogCategories.h"
 #include "LNTools/LNTool.h"
 #include "app/MainDBContext.h"
+#include "webapi/base/WebApiForm.h"
 
 #include <QCryptographicHash>
 

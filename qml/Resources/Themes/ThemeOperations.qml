@@ -136,8 +136,7 @@ QtObject {
     }
 
     function randomBGMusic() {
-        var n = Math.floor(Math.random() * 6) + 1
-        return sFM("http://{0}/ruda_data/common/music/{1}.mp3", LNGlobal.getCurrentNetworkHostHost(), n)
+        return MediaUrls.backgroundMusic(Math.floor(Math.random() * 6) + 1)
     }
 
     property Component _notifyComponent: null

@@ -18,9 +18,6 @@ ViewFrame {
 
     readonly property var items: crtoView ? crtoView.clsItemList : []
     readonly property var item: items.length > itemIndex ? items[itemIndex] : null
-    readonly property string host: LNGlobal.getCurrentNetworkHostHost()
-    readonly property var videoFormats: ["http://{0}/sz/fenbi/f_{1}.mp4", "http://{0}/sz/qianbi/g_{1}.mp4",
-                                          "http://{0}/sz/swjz/s_{1}.mp4"]
     readonly property var tabTexts: ["粉笔书写", "硬笔书写", "说文解字", "笔顺演示"]
 
     function indexOfTitle(t) {
@@ -54,7 +51,7 @@ ViewFrame {
         anchors.bottomMargin: 30
         anchors.right: side.left
         anchors.rightMargin: 20
-        url: view.item && view.tab < 3 ? ThemeOpts.sFM(view.videoFormats[view.tab], view.host, view.item.id) : ""
+        url: view.item && view.tab < 3 ? MediaUrls.familyVideo(view.tab, view.item.id) : ""
     }
 
     Loader {
@@ -65,7 +62,7 @@ ViewFrame {
         sourceComponent: StrokeOrderView {
             objectName: "strokeOrder"
             wnd: view.wnd
-            swf: view.item ? ThemeOpts.sFM("http://{0}/sz/flash/d_{1}.swf", view.host, view.item.id) : ""
+            swf: view.item ? MediaUrls.familyStrokeOrder(view.item.id) : ""
         }
     }
 

@@ -20,7 +20,7 @@ LessonSubView {
     readonly property alias playerArea: playerLoader
 
     function playUrl(u) {
-        return playerType === 1 ? String(u).replace(/^http:\/\//i, "lnpb://") : String(u)
+        return MediaUrls.playable(String(u), playerType)
     }
     function _apply() {
         var p = playerLoader.item
@@ -30,7 +30,7 @@ LessonSubView {
             ThemeOpts.logWarn("lesson video: no URL, nothing to play")
             return
         }
-        p.thumbnail = url + "?vframe/jpg/offset/8"
+        p.thumbnail = MediaUrls.thumbnail(url)
         p.source = playUrl(url)
         p.play()
     }

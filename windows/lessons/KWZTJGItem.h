@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LNTools/LNProperty.h"
-#include "windows/KWZTJGSZItem.h"
+#include "windows/lessons/KWZTJGSZItem.h"
 
 #include <QList>
 #include <QObject>
