@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import cn.qingyan.cbe 1.0
 import Themes 1.0
 import "WndLoginChecks.js" as Checks
@@ -17,6 +18,7 @@ Item {
     // Enter in any field submits the form, as the button does.
     Keys.onReturnPressed: if (!rto.busy) rto.submit()
     Keys.onEnterPressed: if (!rto.busy) rto.submit()
+    StackView.onActivated: txtMobile.input.forceActiveFocus()
 
     QtObject {
         id: rto

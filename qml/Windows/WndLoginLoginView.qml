@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import cn.qingyan.cbe 1.0
 import Themes 1.0
 import "WndLoginChecks.js" as Checks
@@ -14,6 +15,9 @@ Item {
     // Enter in any field submits the form, as the button does.
     Keys.onReturnPressed: if (!rto.busy) rto.login()
     Keys.onEnterPressed: if (!rto.busy) rto.login()
+    // The form starts in its first field; it takes the keys once the window is active.
+    StackView.onActivated: txtName.input.forceActiveFocus()
+    Component.onCompleted: txtName.input.forceActiveFocus()
 
     QtObject {
         id: rto
