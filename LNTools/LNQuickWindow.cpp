@@ -172,7 +172,7 @@ qreal LNQuickWindow::fitScale(const QSize& design, const QSize& frame, const QSi
     qreal scale = qMin<qreal>(1.0, limit > 0 ? limit : 1.0);
     if (design.width() <= 0 || design.height() <= 0)
         return scale;
-    const int roomW = available.width() - frame.width(), roomH = available.height() - frame.height();
+    const int roomW = available.width() - qMax(0, frame.width()), roomH = available.height() - qMax(0, frame.height());
     if (roomW > 0)
         scale = qMin(scale, qreal(roomW) / design.width());
     if (roomH > 0)
@@ -216,8 +216,10 @@ void LNQuickWindow::fitToScreen()
             QSize(m_szDesignMaximum.width() < unbounded ? qMax(size.width(), scaled(m_szDesignMaximum).width()) : unbounded,
                 m_szDesignMaximum.height() < unbounded ? qMax(size.height(), scaled(m_szDesignMaximum).height())
                                                        : unbounded));
-    const int x = available.x() + qMax(0, (available.width() - size.width() - frameSize.width()) / 2) + frame.left();
-    const int y = available.y() + qMax(0, (available.height() - size.height() - frameSize.height()) / 2) + frame.top();
+    const int x = qMax(available.x(), available.x() + available.width() / 2 - (size.width() + frameSize.width()) / 2)
+        + frame.left();
+    const int y = qMax(available.y(), available.y() + available.height() / 2 - (size.height() + frameSize.height()) / 2)
+        + frame.top();
     setGeometry(x, y, size.width(), size.height());
     m_frameAtFit = frame;
     m_bFitted = true;
@@ -470,17 +472,22 @@ void LNQuickWindow::mousePressEvent(QMouseEvent* event)
             m_ptPressGlobal = event->globalPos();
             m_rcPressGeometry = geometry();
             const bool maximized = windowStates() & Qt::WindowMaximized;
+            bool systemResize = false;
+            m_eDragMode = DragMode::None;
             if (code == LNPlatform::HitCaption) {
                 m_eDragMode = DragMode::PendingMove;
             } else if (!maximized && edgesOfHitCode(code)) {
                 m_eResizeEdges = edgesOfHitCode(code);
-                m_eDragMode = startSystemResize(m_eResizeEdges) ? DragMode::None : DragMode::Resize;
+                systemResize = startSystemResize(m_eResizeEdges);
+                m_eDragMode = systemResize ? DragMode::None : DragMode::Resize;
             }
-            m_bFramePress = true;
+            // A resize the window manager took over ends there: its release never comes here.
+            m_bFramePress = !systemResize;
             event->accept();
             return;
         }
     }
+    m_bFramePress = false;
     QQuickWindow::mousePressEvent(event);
 }
 
@@ -495,9 +502,15 @@ void LNQuickWindow::mouseMoveEvent(QMouseEvent* event)
         }
         if (delta.manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
             return;
+        // Catch up with the hand first: the window manager moves from where the pointer is now.
+        if (!(windowStates() & Qt::WindowMaximized))
+            setPosition(m_rcPressGeometry.topLeft() + delta);
         m_eDragMode = startSystemMove() ? DragMode::None : DragMode::Move;
-        if (m_eDragMode == DragMode::None)
+        if (m_eDragMode == DragMode::None) {
+            // The window manager moves the window now and gets the release itself.
+            m_bFramePress = false;
             return;
+        }
         Q_FALLTHROUGH();
     case DragMode::Move:
         if (!(windowStates() & Qt::WindowMaximized))

@@ -5,8 +5,10 @@ import Themes 1.0
 import "WndLoginChecks.js" as Checks
 
 // The form shared by registration (viewType 1) and password reset (viewType 2).
-Item {
+// A focus scope: when the stack gives the view the focus, its first field takes it.
+FocusScope {
     id: view
+    focus: true
     property int viewType: 1
     property var wnd
     property var viewParam
@@ -18,7 +20,7 @@ Item {
     // Enter in any field submits the form, as the button does.
     Keys.onReturnPressed: if (!rto.busy) rto.submit()
     Keys.onEnterPressed: if (!rto.busy) rto.submit()
-    StackView.onActivated: txtMobile.input.forceActiveFocus()
+    Component.onCompleted: txtMobile.input.focus = true
 
     QtObject {
         id: rto

@@ -5,8 +5,10 @@ import Themes 1.0
 import "WndLoginChecks.js" as Checks
 
 // Sign in with the mobile number and the password.
-Item {
+// A focus scope: when the stack gives the view the focus, its first field takes it.
+FocusScope {
     id: view
+    focus: true
     objectName: "WndLoginLoginView"
     readonly property int viewType: 0
     property var wnd
@@ -16,8 +18,7 @@ Item {
     Keys.onReturnPressed: if (!rto.busy) rto.login()
     Keys.onEnterPressed: if (!rto.busy) rto.login()
     // The form starts in its first field; it takes the keys once the window is active.
-    StackView.onActivated: txtName.input.forceActiveFocus()
-    Component.onCompleted: txtName.input.forceActiveFocus()
+    Component.onCompleted: txtName.input.focus = true
 
     QtObject {
         id: rto

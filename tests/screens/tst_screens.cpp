@@ -85,6 +85,14 @@ private slots:
                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(screenName), smallest.join(QLatin1Char(' ')))));
         }
 
+        qInfo().noquote() << tag << "login" << run.last(QStringLiteral("login-frame")).join(QLatin1Char(' ')) << "scale"
+                          << run.last(QStringLiteral("login-scale")).value(0) << "| main"
+                          << run.last(QStringLiteral("main-frame")).join(QLatin1Char(' ')) << "scale"
+                          << run.last(QStringLiteral("main-scale")).value(0) << "| smallest text"
+                          << run.last(QStringLiteral("text-login")).join(QLatin1Char(' '))
+                          << run.last(QStringLiteral("text-home")).join(QLatin1Char(' '))
+                          << run.last(QStringLiteral("text-lesson")).join(QLatin1Char(' '));
+
         // The lesson: tabs switch, the video plays, both on the screen.
         QCOMPARE(run.number(QStringLiteral("lesson-tab-switched")), 1);
         QCOMPARE(run.number(QStringLiteral("lesson-video-plays")), 1);

@@ -74,7 +74,8 @@ private slots:
         const QRect before = mainFrame();
         const QPoint grip = run.point(QStringLiteral("main-caption"));
         QVERIFY2(!grip.isNull(), "no free spot in the caption band");
-        const int dx = -60, dy = -20;
+        // Sideways: the window fills the work area's height, so up or down would leave it.
+        const int dx = -60, dy = 0;
         QVERIFY(x.xdotool({ QStringLiteral("mousemove"), QString::number(grip.x()), QString::number(grip.y()),
             QStringLiteral("mousedown"), QStringLiteral("1") }));
         for (int step = 1; step <= 6; ++step) {
@@ -83,7 +84,11 @@ private slots:
                 QString::number(grip.y() + dy * step / 6) }));
         }
         QVERIFY(x.xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
-        QVERIFY2(waitMain([&] { return mainFrame().topLeft() == before.topLeft() + QPoint(dx, dy); }),
+        // The window follows the hand; the window manager may lag by the last motion event.
+        QVERIFY2(waitMain([&] {
+            const QPoint moved = mainFrame().topLeft() - before.topLeft();
+            return qAbs(moved.x() - dx) <= 12 && moved.y() == dy;
+        }),
             qPrintable(describe()));
         QCOMPARE(mainFrame().size(), before.size());
         QVERIFY(x.workArea().contains(mainFrame()));

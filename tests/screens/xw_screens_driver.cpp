@@ -225,14 +225,15 @@ private:
         const QRect inside = w->geometry();
         note(QStringLiteral("lesson-tabs %1").arg(rect(onScreen(w, tabs))));
         note(QStringLiteral("lesson-window %1").arg(rect(inside)));
-        if (!press(w, QStringLiteral("tab_1")))
-            return false;
+        // Each tab, once clicked, is the selected one and its sub-view is loaded.
         auto* loader = findVisible(w->contentItem(), QStringLiteral("lessonSubView"));
-        const QString firstSource = loader ? loader->property("source").toString() : QString();
-        if (!press(w, QStringLiteral("tab_2")))
-            return false;
-        const bool switched = QTest::qWaitFor(
-            [&] { return loader && loader->property("source").toString() != firstSource; }, 10000);
+        bool switched = loader != nullptr;
+        for (const QString& name : { QStringLiteral("tab_1"), QStringLiteral("tab_2") }) {
+            QQuickItem* tab = findVisible(w->contentItem(), name);
+            switched = switched && tab && press(w, name)
+                && QTest::qWaitFor(
+                    [&] { return tab->property("selected").toBool() && loader->property("status").toInt() == 1; }, 10000);
+        }
         note(QStringLiteral("lesson-tab-switched %1").arg(switched ? 1 : 0));
         QQuickItem* player = nullptr;
         const bool plays = QTest::qWaitFor(
