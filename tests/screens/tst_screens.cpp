@@ -94,7 +94,9 @@ private slots:
                           << run.last(QStringLiteral("text-lesson")).join(QLatin1Char(' '));
 
         // The lesson: tabs switch, the video plays, both on the screen.
-        QCOMPARE(run.number(QStringLiteral("lesson-tab-switched")), 1);
+        QVERIFY2(run.number(QStringLiteral("lesson-tab-switched")) == 1,
+            qPrintable(run.last(QStringLiteral("lesson-tab_1")).join(QLatin1Char(' ')) + QStringLiteral(" / ")
+                + run.last(QStringLiteral("lesson-tab_2")).join(QLatin1Char(' '))));
         QCOMPARE(run.number(QStringLiteral("lesson-video-plays")), 1);
         const QRect mainFrame = run.rect(QStringLiteral("main-frame"));
         QVERIFY(mainFrame.contains(run.rect(QStringLiteral("lesson-tabs"))));

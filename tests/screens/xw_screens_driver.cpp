@@ -23,6 +23,7 @@
 
 #include "LNTools/platform/LNPlatform.h"
 #include "app/AppGlobal.h"
+#include "tests/windows/UiTestSupport.h"
 #include "views/AppStartup.h"
 #include "webapi/base/WebApiBase.h"
 #include "windows/WndLogin.h"
@@ -45,28 +46,6 @@ void note(const QString& line)
 QString rect(const QRect& r)
 {
     return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-template <typename W> W* shown()
-{
-    for (QWindow* w : QGuiApplication::topLevelWindows())
-        if (auto* typed = qobject_cast<W*>(w))
-            if (typed->isExposed())
-                return typed;
-    return nullptr;
-}
-
-QQuickItem* findVisible(QQuickItem* root, const QString& name)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem*> children = root->childItems();
-    for (QQuickItem* child : children)
-        if (QQuickItem* found = findVisible(child, name))
-            return found;
-    return nullptr;
 }
 
 // The item's rectangle on the screen.
@@ -157,7 +136,7 @@ private:
     void run()
     {
         if (m_stage == 0) {
-            auto* login = shown<WndLogin>();
+            auto* login = UiTest::exposedWindow<WndLogin>();
             if (!login || !login->isActive())
                 return;
             QTest::qWait(300); // the first frames, and the frame the window manager puts around it
@@ -172,7 +151,7 @@ private:
             m_stage = 1;
             return;
         }
-        auto* main = shown<WndMain>();
+        auto* main = UiTest::exposedWindow<WndMain>();
         if (!main)
             return;
         if (m_stage == 1) {
@@ -197,7 +176,10 @@ private:
     bool press(WndMain* w, const QString& name)
     {
         QQuickItem* it = nullptr;
-        if (!QTest::qWaitFor([&] { return (it = findVisible(w->contentItem(), name)) != nullptr; }, 30000))
+        // Not while a view slides in: the item is not where it is drawn yet.
+        QObject* nav = w->findChild<QObject*>(QStringLiteral("mainNav"));
+        if (!QTest::qWaitFor([&] { return (it = UiTest::visibleItemIn(w->contentItem(), name)) != nullptr && nav
+                && !nav->property("busy").toBool(); }, 30000))
             return false;
         QTest::qWait(100);
         const QPoint centre = it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint();
@@ -220,25 +202,30 @@ private:
         if (!QTest::qWaitFor([&] { return currentIs(w, QStringLiteral("ViewChujiNewDetail_qml")); }, 30000))
             return false;
         QQuickItem* tabs = nullptr;
-        if (!QTest::qWaitFor([&] { return (tabs = findVisible(w->contentItem(), QStringLiteral("lessonTabs"))); }, 30000))
+        if (!QTest::qWaitFor([&] { return (tabs = UiTest::visibleItemIn(w->contentItem(), QStringLiteral("lessonTabs"))); }, 30000))
             return false;
         const QRect inside = w->geometry();
         note(QStringLiteral("lesson-tabs %1").arg(rect(onScreen(w, tabs))));
         note(QStringLiteral("lesson-window %1").arg(rect(inside)));
         // Each tab, once clicked, is the selected one and its sub-view is loaded.
-        auto* loader = findVisible(w->contentItem(), QStringLiteral("lessonSubView"));
+        auto* loader = UiTest::visibleItemIn(w->contentItem(), QStringLiteral("lessonSubView"));
         bool switched = loader != nullptr;
         for (const QString& name : { QStringLiteral("tab_1"), QStringLiteral("tab_2") }) {
-            QQuickItem* tab = findVisible(w->contentItem(), name);
+            QQuickItem* tab = UiTest::visibleItemIn(w->contentItem(), name);
             switched = switched && tab && press(w, name)
                 && QTest::qWaitFor(
                     [&] { return tab->property("selected").toBool() && loader->property("status").toInt() == 1; }, 10000);
+            note(QStringLiteral("lesson-%1 %2 %3 %4")
+                     .arg(name)
+                     .arg(tab ? tab->property("selected").toBool() : -1)
+                     .arg(loader ? loader->property("status").toInt() : -1)
+                     .arg(tab ? rect(onScreen(w, tab)) : QString()));
         }
         note(QStringLiteral("lesson-tab-switched %1").arg(switched ? 1 : 0));
         QQuickItem* player = nullptr;
         const bool plays = QTest::qWaitFor(
             [&] {
-                player = findVisible(w->contentItem(), QStringLiteral("playerQtAV"));
+                player = UiTest::visibleItemIn(w->contentItem(), QStringLiteral("playerQtAV"));
                 QObject* engine = player ? player->property("player").value<QObject*>() : nullptr;
                 return engine && engine->property("position").toInt() > 800;
             },
@@ -253,7 +240,7 @@ private:
     }
     void offerClose(WndMain* w)
     {
-        if (QQuickItem* close = findVisible(w->contentItem(), QStringLiteral("btnClose"))) {
+        if (QQuickItem* close = UiTest::visibleItemIn(w->contentItem(), QStringLiteral("btnClose"))) {
             const QRect r = onScreen(w, close);
             note(QStringLiteral("main-close %1 %2").arg(r.center().x()).arg(r.center().y()));
         }
@@ -268,7 +255,7 @@ private:
             note(QStringLiteral("main-visible %1").arg(w->isVisible() && w->visibility() != QWindow::Minimized ? 1 : 0));
             note(QStringLiteral("main-active %1").arg(w->isActive() ? 1 : 0));
             for (const char* name : { "btnMinimize", "btnMaximize", "btnClose" }) {
-                if (QQuickItem* b = findVisible(w->contentItem(), QString::fromLatin1(name))) {
+                if (QQuickItem* b = UiTest::visibleItemIn(w->contentItem(), QString::fromLatin1(name))) {
                     const QRect r = onScreen(w, b);
                     note(QStringLiteral("main-%1 %2 %3").arg(QLatin1String(name)).arg(r.center().x()).arg(r.center().y()));
                 }
