@@ -35,19 +35,22 @@ private slots:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<int>("panel"); // height of the panel at the bottom; 0: none
-        QTest::addColumn<int>("scaleFactor"); // QT_SCALE_FACTOR; 1: none
+        QTest::addColumn<qreal>("scaleFactor"); // QT_SCALE_FACTOR; 1: none
         QTest::addColumn<bool>("scaledDown"); // the windows must shrink to fit
-        QTest::newRow("1024x768") << QSize(1024, 768) << 0 << 1 << true;
-        QTest::newRow("1280x720") << QSize(1280, 720) << 0 << 1 << true;
-        QTest::newRow("1366x768_panel40") << QSize(1366, 768) << 40 << 1 << true;
-        QTest::newRow("1920x1080") << QSize(1920, 1080) << 0 << 1 << false;
-        QTest::newRow("3840x2160_scale2") << QSize(3840, 2160) << 0 << 2 << false;
+        QTest::newRow("1024x768") << QSize(1024, 768) << 0 << 1.0 << true;
+        QTest::newRow("1280x720") << QSize(1280, 720) << 0 << 1.0 << true;
+        QTest::newRow("1366x768_panel40") << QSize(1366, 768) << 40 << 1.0 << true;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 0 << 1.0 << false;
+        QTest::newRow("3840x2160_scale2") << QSize(3840, 2160) << 0 << 2.0 << false;
+        // Fractional device pixel ratios, alone and together with the scale-down.
+        QTest::newRow("2880x1620_scale1.5") << QSize(2880, 1620) << 0 << 1.5 << false;
+        QTest::newRow("1600x900_scale1.25") << QSize(1600, 900) << 0 << 1.25 << true;
     }
     void fitsTheScreen()
     {
         QFETCH(QSize, screen);
         QFETCH(int, panel);
-        QFETCH(int, scaleFactor);
+        QFETCH(qreal, scaleFactor);
         QFETCH(bool, scaledDown);
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
 
@@ -61,14 +64,14 @@ private slots:
         QProcessEnvironment env = x.env();
         QTemporaryDir runtime; // the instance lock of this run
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        if (scaleFactor != 1)
+        if (scaleFactor != 1.0)
             env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scaleFactor));
         QProcess* client = run.start(env);
         QVERIFY(QTest::qWaitFor([&] { return run.has(QStringLiteral("ready")) || client->state() == QProcess::NotRunning; }, 240000));
         QVERIFY2(run.has(QStringLiteral("ready")), qPrintable(run.lines().join(QLatin1Char('\n'))));
 
         const qreal dpr = run.last(QStringLiteral("main-dpr")).value(0).toDouble();
-        QCOMPARE(dpr, qreal(scaleFactor));
+        QCOMPARE(dpr, scaleFactor);
         for (const char* window : { "login", "main" }) {
             const QString name = QString::fromLatin1(window);
             const QRect frame = devicePixels(run.rect(name + QStringLiteral("-frame")), dpr);
