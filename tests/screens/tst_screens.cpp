@@ -6,9 +6,9 @@
 // build/screenshots/screens_<size>_{login,home,lesson}.png.
 #include <QtTest>
 
-#include "DriverRun.h"
-#include "XSession.h"
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/DriverRun.h"
+#include "tests/support/XSession.h"
+#include "tests/support/SandboxProcess.h"
 
 class TstScreens : public QObject
 {

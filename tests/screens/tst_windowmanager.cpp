@@ -6,9 +6,9 @@
 // the panel. Input comes from xdotool, as from a user.
 #include <QtTest>
 
-#include "DriverRun.h"
-#include "XSession.h"
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/DriverRun.h"
+#include "tests/support/XSession.h"
+#include "tests/support/SandboxProcess.h"
 
 namespace {
 const int kWaitMs = 30000;

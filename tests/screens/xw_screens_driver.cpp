@@ -23,7 +23,7 @@
 
 #include "LNTools/platform/LNPlatform.h"
 #include "app/AppGlobal.h"
-#include "tests/windows/UiTestSupport.h"
+#include "tests/support/UiTestSupport.h"
 #include "views/AppStartup.h"
 #include "webapi/base/WebApiBase.h"
 #include "windows/WndLogin.h"

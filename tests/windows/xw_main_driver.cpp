@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "tests/windows/UiTestSupport.h"
+#include "tests/support/UiTestSupport.h"
 #include "views/AppStartup.h"
 #include "webapi/base/WebApiBase.h"
 #include "windows/WndLogin.h"
