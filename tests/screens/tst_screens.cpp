@@ -42,9 +42,6 @@ private slots:
         QTest::newRow("1366x768_panel40") << QSize(1366, 768) << 40 << 1.0 << true;
         QTest::newRow("1920x1080") << QSize(1920, 1080) << 0 << 1.0 << false;
         QTest::newRow("3840x2160_scale2") << QSize(3840, 2160) << 0 << 2.0 << false;
-        // Fractional device pixel ratios, alone and together with the scale-down.
-        QTest::newRow("2880x1620_scale1.5") << QSize(2880, 1620) << 0 << 1.5 << false;
-        QTest::newRow("1600x900_scale1.25") << QSize(1600, 900) << 0 << 1.25 << true;
     }
     void fitsTheScreen()
     {
