@@ -17,6 +17,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyleHints>
 
@@ -149,17 +150,11 @@ LNQuickWindow* LNQuickWindow::createWindow(const QUrl& url, QQuickWindow* owner,
     window->setVisible(true);
     window->nativeHandle();
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect sg = screen->geometry();
-        if (window->m_bBorderLess && window->m_nBorderlessWndWidth > 0 && window->m_nBorderlessWndHeight > 0) {
-            window->setGeometry(sg.x() + (sg.width() - window->m_nBorderlessWndWidth) / 2,
-                sg.y() + (sg.height() - window->m_nBorderlessWndHeight) / 2, window->m_nBorderlessWndWidth,
-                window->m_nBorderlessWndHeight);
-        } else {
-            window->setPosition(
-                sg.x() + sg.width() / 2 - window->width() / 2, sg.y() + sg.height() / 2 - window->height() / 2);
-        }
-    }
+    const bool fixedSize = window->m_bBorderLess && window->m_nBorderlessWndWidth > 0 && window->m_nBorderlessWndHeight > 0;
+    window->m_szDesign = fixedSize ? QSize(window->m_nBorderlessWndWidth, window->m_nBorderlessWndHeight) : window->size();
+    window->m_szDesignMinimum = window->minimumSize();
+    window->m_szDesignMaximum = window->maximumSize();
+    window->fitToScreen();
 
     if (!window->m_bShowInTaskBar && owner)
         LNPlatform::setOwnedWithoutTaskbar(window->nativeHandle(), static_cast<std::uintptr_t>(owner->winId()));
@@ -170,6 +165,87 @@ LNQuickWindow* LNQuickWindow::createWindow(const QUrl& url, QQuickWindow* owner,
 LNQuickWindow* LNQuickWindow::openWnd(const QString& url, QQuickWindow* owner, bool autodelete)
 {
     return createWindow(QUrl(url), owner, autodelete);
+}
+
+qreal LNQuickWindow::fitScale(const QSize& design, const QSize& frame, const QSize& available, qreal limit)
+{
+    qreal scale = qMin<qreal>(1.0, limit > 0 ? limit : 1.0);
+    if (design.width() <= 0 || design.height() <= 0)
+        return scale;
+    const int roomW = available.width() - qMax(0, frame.width()), roomH = available.height() - qMax(0, frame.height());
+    if (roomW > 0)
+        scale = qMin(scale, qreal(roomW) / design.width());
+    if (roomH > 0)
+        scale = qMin(scale, qreal(roomH) / design.height());
+    return scale;
+}
+
+QScreen* LNQuickWindow::placementScreen() const
+{
+    // A dialog shows on its owner's screen; a window of its own on the primary one.
+    if (m_pOwner && m_pOwner->screen())
+        return m_pOwner->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+void LNQuickWindow::fitToScreen()
+{
+    QScreen* screen = placementScreen();
+    if (!m_szDesign.isValid() || !screen || (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    // The frame the window manager puts around a framed window takes room too;
+    // it is known once the window is framed, so a framed window is fitted again then.
+    const QMargins frame = m_bBorderLess ? QMargins() : frameMargins();
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QRect available = screen->availableGeometry();
+    // A dialog is drawn at its owner's scale, so a pop-up and the message box match the window they belong to.
+    const auto* owner = qobject_cast<const LNQuickWindow*>(m_pOwner.data());
+    const qreal scale = fitScale(m_szDesign, frameSize, available.size(), owner ? owner->contentScale() : 1.0);
+
+    // Never above the room: a rounded-up pixel would put the edge off the screen.
+    auto scaled = [scale](const QSize& size) {
+        return QSize(qMax(1, int(size.width() * scale + 0.001)), qMax(1, int(size.height() * scale + 0.001)));
+    };
+    const QSize size = scaled(m_szDesign);
+    if (m_szDesignMinimum.width() > 0 || m_szDesignMinimum.height() > 0)
+        setMinimumSize(QSize(m_szDesignMinimum.width() > 0 ? qMin(size.width(), scaled(m_szDesignMinimum).width()) : 0,
+            m_szDesignMinimum.height() > 0 ? qMin(size.height(), scaled(m_szDesignMinimum).height()) : 0));
+    const int unbounded = (1 << 24) - 1; // Qt's "no maximum"
+    if (m_szDesignMaximum.width() < unbounded || m_szDesignMaximum.height() < unbounded)
+        setMaximumSize(
+            QSize(m_szDesignMaximum.width() < unbounded ? qMax(size.width(), scaled(m_szDesignMaximum).width()) : unbounded,
+                m_szDesignMaximum.height() < unbounded ? qMax(size.height(), scaled(m_szDesignMaximum).height())
+                                                       : unbounded));
+    const int x = qMax(available.x(), available.x() + available.width() / 2 - (size.width() + frameSize.width()) / 2)
+        + frame.left();
+    const int y = qMax(available.y(), available.y() + available.height() / 2 - (size.height() + frameSize.height()) / 2)
+        + frame.top();
+    setGeometry(x, y, size.width(), size.height());
+    m_frameAtFit = frame;
+    m_bFitted = true;
+    qCDebug(lcWindow) << "window fitted" << QRect(x, y, size.width(), size.height()) << "scale" << scale << "in"
+                      << available;
+}
+
+void LNQuickWindow::applyContentScale()
+{
+    qreal scale = 1.0;
+    if (m_szDesign.isValid() && width() > 0 && height() > 0)
+        scale = qMin<qreal>(1.0, qMin(qreal(width()) / m_szDesign.width(), qreal(height()) / m_szDesign.height()));
+    QQuickItem* root = contentItem();
+    root->setTransformOrigin(QQuickItem::TopLeft);
+    root->setScale(scale);
+    root->setSize(QSizeF(width() / scale, height() / scale));
+    if (!qFuzzyCompare(scale, m_rContentScale)) {
+        m_rContentScale = scale;
+        emit contentScaleChanged();
+    }
+}
+
+void LNQuickWindow::resizeEvent(QResizeEvent* event)
+{
+    QQuickWindow::resizeEvent(event);
+    applyContentScale();
 }
 
 void LNQuickWindow::win32SetWindowState(int s)
@@ -273,7 +349,10 @@ int LNQuickWindow::hitTest(const QPoint& globalCursor) const
 #else
     const QRect windowRect = frameGeometry();
 #endif
-    const int code = frameHitTest(globalCursor, windowRect, m_nCaptionHeight, m_nResizeGipWidth, m_nResizeGipHeight);
+    // The caption and the grips are given in design pixels, like the QML.
+    auto onScreen = [this](int length) { return length > 0 ? qMax(1, qRound(length * m_rContentScale)) : length; };
+    const int code = frameHitTest(globalCursor, windowRect, onScreen(m_nCaptionHeight), onScreen(m_nResizeGipWidth),
+        onScreen(m_nResizeGipHeight));
     if (code == LNPlatform::HitClient)
         return code;
 #if LN_WINDOW_NATIVE_MESSAGES
@@ -284,7 +363,8 @@ int LNQuickWindow::hitTest(const QPoint& globalCursor) const
 #else
     const QPoint client = mapFromGlobal(globalCursor);
 #endif
-    return hitTestVisibleAt(contentItem(), client) ? int(LNPlatform::HitClient) : code;
+    const QPointF local = contentItem()->mapFromScene(QPointF(client));
+    return hitTestVisibleAt(contentItem(), local.toPoint()) ? int(LNPlatform::HitClient) : code;
 }
 
 void LNQuickWindow::onNativeDestroyed()
@@ -300,6 +380,10 @@ void LNQuickWindow::onNativeDestroyed()
 
 bool LNQuickWindow::event(QEvent* event)
 {
+    // The window manager framed the window after it was placed: fit it again with the frame.
+    if (m_bFitted && !m_bBorderLess && (event->type() == QEvent::Move || event->type() == QEvent::Expose)
+        && windowState() == Qt::WindowNoState && frameMargins() != m_frameAtFit)
+        fitToScreen();
 #if !LN_WINDOW_NATIVE_MESSAGES
     // Without native messages the Qt events stand in for WM_CLOSE and WM_DESTROY.
     switch (event->type()) {
@@ -388,17 +472,22 @@ void LNQuickWindow::mousePressEvent(QMouseEvent* event)
             m_ptPressGlobal = event->globalPos();
             m_rcPressGeometry = geometry();
             const bool maximized = windowStates() & Qt::WindowMaximized;
+            bool systemResize = false;
+            m_eDragMode = DragMode::None;
             if (code == LNPlatform::HitCaption) {
                 m_eDragMode = DragMode::PendingMove;
             } else if (!maximized && edgesOfHitCode(code)) {
                 m_eResizeEdges = edgesOfHitCode(code);
-                m_eDragMode = startSystemResize(m_eResizeEdges) ? DragMode::None : DragMode::Resize;
+                systemResize = startSystemResize(m_eResizeEdges);
+                m_eDragMode = systemResize ? DragMode::None : DragMode::Resize;
             }
-            m_bFramePress = true;
+            // A resize the window manager took over ends there: its release never comes here.
+            m_bFramePress = !systemResize;
             event->accept();
             return;
         }
     }
+    m_bFramePress = false;
     QQuickWindow::mousePressEvent(event);
 }
 
@@ -413,9 +502,15 @@ void LNQuickWindow::mouseMoveEvent(QMouseEvent* event)
         }
         if (delta.manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
             return;
+        // Catch up with the hand first: the window manager moves from where the pointer is now.
+        if (!(windowStates() & Qt::WindowMaximized))
+            setPosition(m_rcPressGeometry.topLeft() + delta);
         m_eDragMode = startSystemMove() ? DragMode::None : DragMode::Move;
-        if (m_eDragMode == DragMode::None)
+        if (m_eDragMode == DragMode::None) {
+            // The window manager moves the window now and gets the release itself.
+            m_bFramePress = false;
             return;
+        }
         Q_FALLTHROUGH();
     case DragMode::Move:
         if (!(windowStates() & Qt::WindowMaximized))

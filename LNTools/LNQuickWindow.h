@@ -5,7 +5,9 @@
 // the work area.
 #include <QPointer>
 #include <QQuickWindow>
+#include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <QUrl>
 #include <QVariant>
 #include <QtQml/qqml.h>
@@ -23,6 +25,7 @@
 class QQmlContext;
 class QQmlEngine;
 class QQuickItem;
+class QScreen;
 
 class LNQuickWindow : public QQuickWindow
 {
@@ -35,6 +38,10 @@ class LNQuickWindow : public QQuickWindow
     Q_PROPERTY(bool autoDelete READ autoDelete WRITE setAutoDelete)
     Q_PROPERTY(int borderlessWndWidth READ borderlessWndWidth WRITE setBorderlessWndWidth)
     Q_PROPERTY(int borderlessWndHeight READ borderlessWndHeight WRITE setBorderlessWndHeight)
+    // How much the content is shrunk to fit the screen (1 = design size). The
+    // QML keeps laying out in design coordinates: contentItem's size is the
+    // window size divided by it.
+    Q_PROPERTY(qreal contentScale READ contentScale NOTIFY contentScaleChanged)
     QML_ATTACHED(LNQuickWindowAttach)
 
 public:
@@ -65,6 +72,18 @@ public:
 
     QQuickWindow* owner() const { return m_pOwner; }
 
+    // The size the QML file lays out for (borderlessWndWidth/Height, else the
+    // file's own size); invalid for a window the factory did not open.
+    QSize designSize() const { return m_szDesign; }
+    qreal contentScale() const { return m_rContentScale; }
+    // Scale that shows a window of design size `design` (plus the system frame
+    // `frame`) whole within `available`: 1 when it fits, never above `limit`.
+    static qreal fitScale(const QSize& design, const QSize& frame, const QSize& available, qreal limit = 1.0);
+    // Sizes and centres the window within the available geometry of its
+    // screen, scaled down when the design size does not fit. Called by the
+    // factory; again once the window manager has put its frame around it.
+    void fitToScreen();
+
     bool borderLess() const { return m_bBorderLess; }
     void setBorderLess(bool borderLess);
     int captionHeight() const { return m_nCaptionHeight; }
@@ -89,9 +108,11 @@ signals:
     void windowClosing(bool* canceled);
     // The native window is gone; an autoDelete window deletes itself next.
     void windowDestroy();
+    void contentScaleChanged();
 
 protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, long* result) override;
 #if !LN_WINDOW_NATIVE_MESSAGES
     void mousePressEvent(QMouseEvent* event) override;
@@ -103,6 +124,8 @@ protected:
 private:
     std::uintptr_t nativeHandle();
     void onNativeDestroyed();
+    void applyContentScale();
+    QScreen* placementScreen() const;
 #if !LN_WINDOW_NATIVE_MESSAGES
     void fitMaximizedToWorkArea(Qt::WindowState state);
     void updateEdgeCursor(int hitCode);
@@ -119,6 +142,12 @@ private:
     int m_nBorderlessWndWidth = 0;
     int m_nBorderlessWndHeight = 0;
     QQmlContext* m_pContext = nullptr;
+    QSize m_szDesign;
+    QSize m_szDesignMinimum;
+    QSize m_szDesignMaximum;
+    QMargins m_frameAtFit;
+    bool m_bFitted = false;
+    qreal m_rContentScale = 1.0;
 
 #if !LN_WINDOW_NATIVE_MESSAGES
     // Dragging by hand where the window manager offers no system move/resize.

@@ -1,9 +1,10 @@
 # Rasterises the program's own artwork at build time. Every SVG under
 # qml/Resources/Themes/Images/art/ becomes a PNG of the same relative path
-# under qrc:/Resources/Themes/Images/; the spinner template loading02.svg.in
-# becomes the animated "loading02.gif". The files land in the build tree and
-# reach the resources through XW_GENERATED_RESOURCES; the target xw_artwork
-# makes sure they exist before rcc runs.
+# under qrc:/Resources/Themes/Images/, and a "@2x" one of twice the size; the
+# spinner template loading02.svg.in becomes the animated "loading02.gif". The
+# files land in the build tree and reach the resources through
+# XW_GENERATED_RESOURCES; the target xw_artwork makes sure they exist before
+# rcc runs.
 
 find_program(RSVG_CONVERT rsvg-convert)
 find_program(IM_CONVERT NAMES convert magick)
@@ -26,6 +27,17 @@ else()
       COMMENT "Artwork ${png_rel}" VERBATIM)
     list(APPEND XW_ARTWORK_FILES "${out}")
     list(APPEND XW_GENERATED_RESOURCES "Resources/Themes/Images/${png_rel}|${out}")
+    # Twice the pixels beside it: Qt Quick takes "name@2x.png" on screens of device
+    # pixel ratio above 1 (125 %, 150 %, 200 %), so the artwork stays sharp there.
+    string(REGEX REPLACE "\\.png$" "@2x.png" png2x_rel "${png_rel}")
+    set(out2x "${XW_ART_OUT}/${png2x_rel}")
+    add_custom_command(OUTPUT "${out2x}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
+      COMMAND ${RSVG_CONVERT} -z 2 -f png -o "${out2x}" "${XW_ART_SRC}/${rel}"
+      DEPENDS "${XW_ART_SRC}/${rel}"
+      COMMENT "Artwork ${png2x_rel}" VERBATIM)
+    list(APPEND XW_ARTWORK_FILES "${out2x}")
+    list(APPEND XW_GENERATED_RESOURCES "Resources/Themes/Images/${png2x_rel}|${out2x}")
   endforeach()
 
   # The busy spinner: twelve frames of the template, turned 30 degrees apart.

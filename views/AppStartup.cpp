@@ -241,7 +241,17 @@ bool AppStartup::initApplication(QApplication& app, QSettings& settings)
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     }
 
-    if (!initDatabase()) {
+    // An error ends the start before any window can exist: the native box says it.
+    // A warning waits for the program's own message dialog, once the QML types are there.
+    QStringList warnings;
+    const Notice native = nativeNotice();
+    const Notice deferWarnings = [&warnings, &native](const QString& text, int icon) {
+        if (icon == LNPlatform::IconError)
+            native(text, icon);
+        else
+            warnings << text;
+    };
+    if (!initDatabase(deferWarnings)) {
         QCoreApplication::exit(0);
         return false;
     }
@@ -264,6 +274,10 @@ bool AppStartup::initApplication(QApplication& app, QSettings& settings)
 
     installFontSubstitutions();
     app.setFont(applicationFont());
+    // The dialog is the only window yet: closing it must not end the program.
+    app.setQuitOnLastWindowClosed(false);
+    for (const QString& text : qAsConst(warnings))
+        global->messageBox(nullptr, text, AppGlobal::AlertInfo, true);
     app.setQuitOnLastWindowClosed(true);
     return true;
 }

@@ -79,6 +79,7 @@ CWndLogin {
             id: loginStack
             objectName: "loginStack"
             anchors.fill: parent
+            focus: true
             pushEnter: null
             pushExit: null
             popEnter: null

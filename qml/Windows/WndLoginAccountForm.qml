@@ -1,11 +1,14 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import cn.qingyan.cbe 1.0
 import Themes 1.0
 import "WndLoginChecks.js" as Checks
 
 // The form shared by registration (viewType 1) and password reset (viewType 2).
-Item {
+// A focus scope: when the stack gives the view the focus, its first field takes it.
+FocusScope {
     id: view
+    focus: true
     property int viewType: 1
     property var wnd
     property var viewParam
@@ -17,6 +20,7 @@ Item {
     // Enter in any field submits the form, as the button does.
     Keys.onReturnPressed: if (!rto.busy) rto.submit()
     Keys.onEnterPressed: if (!rto.busy) rto.submit()
+    Component.onCompleted: txtMobile.input.focus = true
 
     QtObject {
         id: rto

@@ -1,11 +1,14 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import cn.qingyan.cbe 1.0
 import Themes 1.0
 import "WndLoginChecks.js" as Checks
 
 // Sign in with the mobile number and the password.
-Item {
+// A focus scope: when the stack gives the view the focus, its first field takes it.
+FocusScope {
     id: view
+    focus: true
     objectName: "WndLoginLoginView"
     readonly property int viewType: 0
     property var wnd
@@ -14,6 +17,8 @@ Item {
     // Enter in any field submits the form, as the button does.
     Keys.onReturnPressed: if (!rto.busy) rto.login()
     Keys.onEnterPressed: if (!rto.busy) rto.login()
+    // The form starts in its first field; it takes the keys once the window is active.
+    Component.onCompleted: txtName.input.focus = true
 
     QtObject {
         id: rto

@@ -45,20 +45,21 @@ CWndMain {
     id: wndMain
     objectName: "WndMain"
 
-    readonly property bool lowDesktop: Screen.desktopAvailableHeight > 0 && Screen.desktopAvailableHeight < 800
-    readonly property bool tallTitleBar: height >= 950
+    // Laid out in design pixels: on a screen lower or narrower than 1280 x 800
+    // the window shows scaled down (contentScale), its content still 1280 x 800.
+    readonly property bool tallTitleBar: contentItem.height >= 950
     readonly property bool onHome: mainNav.currentItem !== null && mainNav.currentItem.objectName === "ViewMain_qml"
     property int bgIndex: 0
     property alias mainNav: mainNav
 
     borderLess: true
     borderlessWndWidth: 1280
-    borderlessWndHeight: lowDesktop ? 770 : 800
+    borderlessWndHeight: 800
     captionHeight: 30
     width: 1280
-    height: lowDesktop ? 770 : 800
+    height: 800
     minimumWidth: 1280
-    minimumHeight: lowDesktop ? 770 : 800
+    minimumHeight: 800
     color: "#45b77c"
     title: LNOffline.offline ? ThemeValues.appName + "（离线）" : ThemeValues.appName
 
@@ -221,6 +222,27 @@ CWndMain {
             }
         }
 
+        // Home shows no entry row, yet the program's about and contact pop-ups stay one click away.
+        Row {
+            id: homeEntries
+            objectName: "homeTitleEntries"
+            visible: wndMain.onHome
+            anchors.right: offlineBanner.visible ? offlineBanner.left : apiLabel.left
+            anchors.rightMargin: 10
+            anchors.top: parent.top
+            spacing: 4
+            Repeater {
+                model: titleBar.entries.filter(function (e) { return e.name === "tbAbout" || e.name === "tbContact" })
+                TitleBarButton {
+                    objectName: modelData.name
+                    large: false
+                    text: modelData.text
+                    icon: "qrc:/Resources/Themes/Images/Icons/Main/" + modelData.icon + ".png"
+                    onClicked: titleBar.run(modelData.name)
+                }
+            }
+        }
+
         Text {
             id: apiLabel
             objectName: "apiLevelLabel"
@@ -284,7 +306,7 @@ CWndMain {
         anchors.top: titleBar.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: 1280
-        height: wndMain.tallTitleBar ? 800 : (wndMain.lowDesktop ? 740 : 770)
+        height: wndMain.tallTitleBar ? 800 : 770
         clip: true
         focus: true
 

@@ -248,9 +248,8 @@ private slots:
         for (int lesson : { 0, 1 }) {
             QVERIFY(press(QStringLiteral("catEntry_%1").arg(lesson)));
             QVERIFY(waitView(QStringLiteral("ViewChujiNewDetail_qml")));
-            QTRY_VERIFY(visible(QStringLiteral("tab_5")));
-            QVERIFY(lesson == 0 || visible(QStringLiteral("tab_5")));
-            for (int tab = 0; tab < 6; ++tab) {
+            QTRY_VERIFY(visible(QStringLiteral("tab_6")));
+            for (int tab = 0; tab < 7; ++tab) {
                 QVERIFY(press(QStringLiteral("tab_%1").arg(tab)));
                 QVERIFY(plays(1));
                 // Sub-views with several videos list their items below the player.

@@ -229,6 +229,64 @@ private slots:
         QCOMPARE(window->autoDelete(), false);
     }
 
+    // Larger than the screen: scaled down whole, centred in the work area, the
+    // content still in design coordinates; caption, marked items and clicks
+    // follow the scale, and a window it owns is drawn at the same scale.
+    void oversizedWindowShrinksToFit()
+    {
+        auto window = open("Oversized.qml");
+        QVERIFY(window);
+        const QRect available = window->screen()->availableGeometry();
+        const qreal scale = LNQuickWindow::fitScale(QSize(3840, 2400), QSize(), available.size());
+        QVERIFY(scale < 1.0);
+        QCOMPARE(window->designSize(), QSize(3840, 2400));
+        QTRY_COMPARE(window->size(), QSize(int(3840 * scale + 0.001), int(2400 * scale + 0.001)));
+        QVERIFY(available.contains(window->geometry()));
+        QCOMPARE(window->geometry().center().x(), available.center().x());
+        QCOMPARE(window->contentScale(), qMin(window->width() / 3840.0, window->height() / 2400.0));
+        QVERIFY(qAbs(window->contentItem()->width() - 3840) < 1.0 / scale + 1);
+        QCOMPARE(findItem(window.get(), "body")->width(), window->contentItem()->width());
+
+        const QPoint button = window->mapToGlobal(centreOf(findItem(window.get(), "button")));
+        const QPoint plain = window->mapToGlobal(centreOf(findItem(window.get(), "plain")));
+        QCOMPARE(window->hitTest(button), int(HitClient));
+        QCOMPARE(window->hitTest(plain), int(HitCaption));
+        // 60 design pixels down lies below the (scaled) caption band.
+        QCOMPARE(window->hitTest(window->mapToGlobal(QPoint(window->width() / 2, int(60 * window->contentScale())))),
+            int(HitClient));
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centreOf(findItem(window.get(), "button")));
+        QTRY_COMPARE(window->property("buttonClicks").toInt(), 1);
+
+        auto owned = open("OwnedTool.qml", window.get());
+        QVERIFY(owned);
+        QTRY_COMPARE(owned->size(), QSize(int(200 * window->contentScale() + 0.001), int(100 * window->contentScale() + 0.001)));
+        QVERIFY(qAbs(owned->contentScale() - window->contentScale()) < 0.01);
+    }
+
+    void fitScale_data()
+    {
+        QTest::addColumn<QSize>("design");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<qreal>("limit");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("fits") << QSize(1280, 800) << QSize() << QSize(1920, 1040) << 1.0 << 1.0;
+        QTest::newRow("projector") << QSize(1280, 800) << QSize() << QSize(1024, 768) << 1.0 << 0.8;
+        QTest::newRow("laptop with panel") << QSize(1280, 800) << QSize() << QSize(1366, 728) << 1.0 << 0.91;
+        QTest::newRow("frame takes room") << QSize(1280, 800) << QSize(0, 40) << QSize(1366, 768) << 1.0 << 0.91;
+        QTest::newRow("owner's scale") << QSize(560, 350) << QSize() << QSize(1024, 768) << 0.8 << 0.8;
+        QTest::newRow("never scaled up") << QSize(560, 350) << QSize() << QSize(3840, 2160) << 2.0 << 1.0;
+    }
+    void fitScale()
+    {
+        QFETCH(QSize, design);
+        QFETCH(QSize, frame);
+        QFETCH(QSize, available);
+        QFETCH(qreal, limit);
+        QFETCH(qreal, scale);
+        QCOMPARE(LNQuickWindow::fitScale(design, frame, available, limit), scale);
+    }
+
     void failedLoadsGiveNoWindow_data()
     {
         QTest::addColumn<QUrl>("url");

@@ -9,7 +9,10 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
@@ -251,6 +254,53 @@ private slots:
         QScopedPointer<QObject> obj(component.create());
         QVERIFY2(obj, qPrintable(component.errorString()));
         QCOMPARE(obj->property("v").toString(), QStringLiteral("2.0.7"));
+    }
+
+    // A damaged settings file is set aside, and the user is told so in the program's own
+    // message dialog (not a bare system box), before the first window opens.
+    void damagedSettingsNoticeInTheProgramsDialog()
+    {
+        const QString dbPath = MainDBContext::databasePath();
+        MainDBContext::closeDatabase();
+        const QDir dir = QFileInfo(dbPath).dir();
+        for (const QString& old : dir.entryList({ QStringLiteral("ZiRUziz.dat.broken-*") }))
+            QFile::remove(dir.filePath(old));
+        {
+            QFile f(dbPath);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(8192, '\x5a'));
+        }
+        QString shown;
+        QTimer answer;
+        answer.setInterval(50);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            for (QWindow* w : QGuiApplication::topLevelWindows()) {
+                auto* dlg = qobject_cast<QQuickWindow*>(w);
+                if (!dlg || !w->inherits("WndMsgDialog") || !w->isExposed())
+                    continue;
+                auto* ok = dlg->findChild<QQuickItem*>(QStringLiteral("btnOK"));
+                if (!ok)
+                    return;
+                answer.stop();
+                QTest::qWait(200);
+                shown = dlg->property("info").toString();
+                QDir().mkpath(QStringLiteral(XW_BINARY_DIR "/screenshots"));
+                dlg->grabWindow().save(QStringLiteral(XW_BINARY_DIR "/screenshots/startup_damaged_settings.png"));
+                QTest::mouseClick(dlg, Qt::LeftButton, Qt::NoModifier,
+                    ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+                return;
+            }
+        });
+        answer.start();
+        auto settings = AppStartup::openSettings(m_dir.filePath(QStringLiteral("damaged.ini")));
+        settings->setValue(QStringLiteral("ogltype"), 2);
+        QVERIFY(AppStartup::initApplication(*qApp, *settings));
+        QVERIFY2(shown.startsWith(QStringLiteral("设置文件已损坏")), qPrintable(shown));
+        const QStringList broken = dir.entryList({ QStringLiteral("ZiRUziz.dat.broken-*") });
+        QCOMPARE(broken.size(), 1);
+        QVERIFY(shown.contains(broken.first()));
+        QVERIFY(MainDBContext::instance()->isReady());
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
     }
 
     // A restart reason is good for one start: with no other instance running it is dropped,

@@ -49,6 +49,16 @@ template <typename W> W* findWindow()
     return nullptr;
 }
 
+// The first window of that class that is on the screen.
+template <typename W> W* exposedWindow()
+{
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (auto* typed = qobject_cast<W*>(w))
+            if (typed->isExposed())
+                return typed;
+    return nullptr;
+}
+
 inline QList<QWindow*> windowsOf(const char* className)
 {
     QList<QWindow*> list;

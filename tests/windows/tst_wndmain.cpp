@@ -249,6 +249,27 @@ private slots:
         QCOMPARE(depth(), 2);
     }
 
+    // Home hides the entry row, yet about and contact open from its title bar.
+    void homeOffersAboutAndContact()
+    {
+        QCOMPARE(depth(), 1);
+        QVERIFY(!visible(QStringLiteral("tbModPWD")));
+        for (const QString& entry : { QStringLiteral("tbAbout"), QStringLiteral("tbContact") }) {
+            QVERIFY(visible(entry));
+            QVERIFY(press(entry));
+            QTRY_VERIFY(popup());
+            QCOMPARE(popup()->objectName(),
+                entry == QLatin1String("tbAbout") ? QStringLiteral("ViewYBSZAboutPopup_qml")
+                                                  : QStringLiteral("ViewYBSZContactPopup_qml"));
+            settle();
+            if (entry == QLatin1String("tbAbout"))
+                screenshot(wnd, QStringLiteral("main_home_about"));
+            QTest::keyClick(wnd.data(), Qt::Key_Escape);
+            QTRY_VERIFY(!popup());
+            QCOMPARE(depth(), 1);
+        }
+    }
+
     void beginnerCourseOffersTwoEditions()
     {
         QVERIFY(openFromHub(QStringLiteral("hubChuji")));

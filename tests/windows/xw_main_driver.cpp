@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "tests/support/UiTestSupport.h"
 #include "views/AppStartup.h"
 #include "webapi/base/WebApiBase.h"
 #include "windows/WndLogin.h"
@@ -35,15 +36,6 @@ void touch(const QString& folder, qint64 pid)
     f.open(QIODevice::WriteOnly);
 }
 
-template <typename W> W* shown()
-{
-    for (QWindow* w : QGuiApplication::topLevelWindows())
-        if (auto* typed = qobject_cast<W*>(w))
-            if (typed->isExposed())
-                return typed;
-    return nullptr;
-}
-
 void install()
 {
     const qint64 pid = QCoreApplication::applicationPid();
@@ -62,7 +54,7 @@ void install()
     auto acted = std::make_shared<bool>(false);
     auto loginSeen = std::make_shared<bool>(false);
     QObject::connect(timer, &QTimer::timeout, [=]() {
-        if (auto* login = shown<WndLogin>()) {
+        if (auto* login = UiTest::exposedWindow<WndLogin>()) {
             if (!*loginSeen) {
                 *loginSeen = true;
                 touch(QStringLiteral("login"), pid);
@@ -72,7 +64,7 @@ void install()
                 login->doLogin(QStringLiteral("13800138000"), QStringLiteral("demo1234"), false);
             }
         }
-        if (auto* dialog = shown<WndMsgDialog>()) {
+        if (auto* dialog = UiTest::exposedWindow<WndMsgDialog>()) {
             QFile log(besideMe(QStringLiteral("dialogs.txt")));
             if (log.open(QIODevice::Append))
                 log.write(dialog->property("info").toString().toUtf8() + '\n');
@@ -80,7 +72,7 @@ void install()
                 QTest::mouseClick(dialog, Qt::LeftButton, Qt::NoModifier,
                     ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
         }
-        auto* main = shown<WndMain>();
+        auto* main = UiTest::exposedWindow<WndMain>();
         if (!main || *acted || action.isEmpty())
             return;
         *acted = true;

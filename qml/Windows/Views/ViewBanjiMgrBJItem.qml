@@ -99,7 +99,7 @@ Rectangle {
             anchors.topMargin: 40
             width: parent.width
             text: model.school_name
-            font.pixelSize: 13
+            font.pixelSize: 14
             color: ThemeValues.colorGray500
             elide: Text.ElideRight
         }

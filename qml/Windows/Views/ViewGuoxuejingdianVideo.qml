@@ -13,12 +13,9 @@ ViewFrame {
         objectName: "classicVideo"
         page: view
         rootSV: view.wnd ? view.wnd.mainNav : null
-        anchors.left: parent.left
-        anchors.leftMargin: 30
-        anchors.top: parent.top
-        anchors.topMargin: 80
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 30
+        anchors.left: paper.left
+        anchors.top: paper.top
+        anchors.bottom: paper.bottom
         anchors.right: text.left
         anchors.rightMargin: 20
         url: view.section ? view.section.video_url : ""
@@ -27,10 +24,8 @@ ViewFrame {
     Column {
         id: text
         objectName: "classicText"
-        anchors.right: parent.right
-        anchors.rightMargin: 30
-        anchors.top: parent.top
-        anchors.topMargin: 80
+        anchors.right: paper.right
+        anchors.top: paper.top
         width: 320
         spacing: 18
         Text {

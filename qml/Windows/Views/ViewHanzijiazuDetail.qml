@@ -43,12 +43,9 @@ ViewFrame {
         page: view
         rootSV: view.wnd ? view.wnd.mainNav : null
         visible: view.tab < 3
-        anchors.left: parent.left
-        anchors.leftMargin: 30
-        anchors.top: parent.top
-        anchors.topMargin: 80
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 30
+        anchors.left: paper.left
+        anchors.top: paper.top
+        anchors.bottom: paper.bottom
         anchors.right: side.left
         anchors.rightMargin: 20
         url: view.item && view.tab < 3 ? MediaUrls.familyVideo(view.tab, view.item.id) : ""
@@ -68,10 +65,8 @@ ViewFrame {
 
     Column {
         id: side
-        anchors.right: parent.right
-        anchors.rightMargin: 30
-        anchors.top: parent.top
-        anchors.topMargin: 80
+        anchors.right: paper.right
+        anchors.top: paper.top
         width: 220
         spacing: 10
         Repeater {

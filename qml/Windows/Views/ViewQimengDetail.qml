@@ -13,11 +13,7 @@ ViewFrame {
         objectName: "qimengVideo"
         page: view
         rootSV: view.wnd ? view.wnd.mainNav : null
-        anchors.fill: parent
-        anchors.leftMargin: 30
-        anchors.rightMargin: 30
-        anchors.topMargin: 80
-        anchors.bottomMargin: 30
+        anchors.fill: paper
         url: view.catItm ? view.catItm.video_url : ""
     }
 }

@@ -13,12 +13,9 @@ CourseLesson {
         objectName: "xingkaiVideo"
         page: page
         rootSV: page.rootSV
-        anchors.left: parent.left
-        anchors.leftMargin: 30
-        anchors.top: parent.top
-        anchors.topMargin: 80
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 30
+        anchors.left: paper.left
+        anchors.top: paper.top
+        anchors.bottom: paper.bottom
         anchors.right: aside.left
         anchors.rightMargin: 20
         url: page.info ? page.info.shufa : ""
@@ -27,8 +24,7 @@ CourseLesson {
     Column {
         id: aside
         objectName: "xingkaiAside"
-        anchors.right: parent.right
-        anchors.rightMargin: 30
+        anchors.right: paper.right
         anchors.top: video.top
         width: 300
         spacing: 14

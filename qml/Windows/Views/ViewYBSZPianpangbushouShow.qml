@@ -21,12 +21,9 @@ ViewFrame {
 
     VideoSubView {
         objectName: "radicalVideo"
-        anchors.left: parent.left
-        anchors.leftMargin: 30
-        anchors.top: parent.top
-        anchors.topMargin: 80
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 30
+        anchors.left: paper.left
+        anchors.top: paper.top
+        anchors.bottom: paper.bottom
         anchors.right: side.left
         anchors.rightMargin: 24
         rootSV: view.wnd ? view.wnd.mainNav : null
@@ -36,10 +33,8 @@ ViewFrame {
 
     Column {
         id: side
-        anchors.right: parent.right
-        anchors.rightMargin: 30
-        anchors.top: parent.top
-        anchors.topMargin: 80
+        anchors.right: paper.right
+        anchors.top: paper.top
         width: 260
         spacing: 14
         TianziGe {

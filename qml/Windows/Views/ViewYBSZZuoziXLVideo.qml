@@ -66,12 +66,9 @@ ViewFrame {
     VideoSubView {
         id: video
         objectName: "postureVideo"
-        anchors.left: parent.left
-        anchors.leftMargin: 30
-        anchors.top: parent.top
-        anchors.topMargin: 80
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 30
+        anchors.left: paper.left
+        anchors.top: paper.top
+        anchors.bottom: paper.bottom
         anchors.right: side.left
         anchors.rightMargin: 20
         rootSV: view.wnd ? view.wnd.mainNav : null
@@ -80,10 +77,8 @@ ViewFrame {
 
     Column {
         id: side
-        anchors.right: parent.right
-        anchors.rightMargin: 30
-        anchors.top: parent.top
-        anchors.topMargin: 80
+        anchors.right: paper.right
+        anchors.top: paper.top
         width: 260
         spacing: 10
         Repeater {

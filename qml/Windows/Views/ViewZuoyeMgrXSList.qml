@@ -148,7 +148,7 @@ ViewFrame {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 10
                     text: ThemeOpts.sFM("提交 {0}", model.back_time)
-                    font.pixelSize: 13
+                    font.pixelSize: 14
                     color: ThemeValues.colorGray600
                 }
                 Text {
@@ -157,7 +157,7 @@ ViewFrame {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 10
                     text: ThemeOpts.sFM("{0} 张", page.crtoView.fileUrls(index).length)
-                    font.pixelSize: 13
+                    font.pixelSize: 14
                     color: ThemeValues.colorGray600
                 }
                 MouseArea {

@@ -20,6 +20,9 @@ Item {
             LNFAButton { text: "浅色"; colorStyle: ThemeValues.colorTypeLight }
             LNFAButton { text: "反色"; colorStyle: ThemeValues.colorTypeQYTGreen; colorRev: true }
             LNFAButton { text: "禁用"; enabled: false }
+            LNFAButton { id: wideBtn; width: 200; height: 46; text: "提交"; font.pixelSize: 19 }
+            LNFAButton { id: wideIconBtn; width: 160; height: 42; text: "下一页"
+                faIcon: ThemeFAFonts.fas_chevron_right; faIconType: "fas" }
             LNLinkButton { id: link; text: "忘记密码？"; textColor: ThemeValues.colorDanger }
         }
         Row {
@@ -87,6 +90,17 @@ Item {
             spy.clear()
             mouseClick(link)
             compare(spy.count, 1)
+        }
+
+        // A button wider than its label shows the label (and its icon) in the middle.
+        function test_buttonLabelsAreCentred() {
+            var buttons = [wideBtn, wideIconBtn]
+            for (var i = 0; i < buttons.length; ++i) {
+                var row = buttons[i].contentItem.children[0]
+                var c = row.mapToItem(buttons[i], row.width / 2, row.height / 2)
+                verify(Math.abs(c.x - buttons[i].width / 2) <= 1, buttons[i].text + " label at " + c.x)
+                verify(Math.abs(c.y - buttons[i].height / 2) <= 1, buttons[i].text + " label at " + c.y)
+            }
         }
 
         function test_imageButtonSwitchesImageOnHover() {

@@ -36,7 +36,7 @@ T.CheckBox {
             text: ThemeFAFonts.fas_check
             font.family: ThemeOpts.getFAFontName("fas")
             font.weight: Font.Black
-            font.pixelSize: 12
+            font.pixelSize: 14
             color: ThemeValues.colorWhite
         }
     }

@@ -40,24 +40,32 @@ T.Button {
     opacity: enabled ? 1 : 0.4
     font.pixelSize: ThemeValues.sizeFont
 
-    contentItem: Row {
-        spacing: control.showIcon && control.text.length > 0 ? 6 : 0
-        Text {
-            visible: control.showIcon
-            anchors.verticalCenter: parent.verticalCenter
-            text: control.faIcon
-            font.family: ThemeOpts.getFAFontName(control.faIconType === "fas" || control.faIconType === "fab"
-                                                 ? control.faIconType : "far")
-            font.weight: control.faIconType === "fas" ? Font.Black : Font.Normal
-            font.pixelSize: control.font.pixelSize * 1.2
-            color: control.labelColor
-        }
-        Text {
-            visible: control.text.length > 0
-            anchors.verticalCenter: parent.verticalCenter
-            text: control.text
-            font: control.font
-            color: control.labelColor
+    // The icon and the label centred as one, whatever width the button is given.
+    contentItem: Item {
+        implicitWidth: labelRow.implicitWidth
+        implicitHeight: labelRow.implicitHeight
+        Row {
+            id: labelRow
+            anchors.centerIn: parent
+            spacing: control.showIcon && control.text.length > 0 ? 6 : 0
+            Text {
+                visible: control.showIcon
+                anchors.verticalCenter: parent.verticalCenter
+                text: control.faIcon
+                font.family: ThemeOpts.getFAFontName(control.faIconType === "fas" || control.faIconType === "fab"
+                                                     ? control.faIconType : "far")
+                font.weight: control.faIconType === "fas" ? Font.Black : Font.Normal
+                font.pixelSize: control.font.pixelSize * 1.2
+                color: control.labelColor
+            }
+            Text {
+                objectName: "buttonLabel"
+                visible: control.text.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                text: control.text
+                font: control.font
+                color: control.labelColor
+            }
         }
     }
 

@@ -8,7 +8,7 @@ T.ComboBox {
     id: control
 
     property int colorType: ThemeValues.colorTypePrimary
-    property real maxDropdownHeight: (control.Window.height > 0 ? control.Window.height : 600)
+    property real maxDropdownHeight: (control.Window.contentItem && control.Window.contentItem.height > 0 ? control.Window.contentItem.height : 600)
                                      - 2 * ThemeValues.sizeDefaultPagePadding
     property color backgroundColor: ThemeValues.colorWhite
     property color bdColor: activeFocus ? ThemeOpts.colorHslLighten(roleColor, 0.25) : ThemeValues.colorGray400

@@ -119,7 +119,7 @@ T.TextField {
         contentItem: Text {
             text: control.errorText
             color: ThemeValues.colorWhite
-            font.pixelSize: 13
+            font.pixelSize: 14
             wrapMode: Text.Wrap
         }
         background: Rectangle {

@@ -57,13 +57,9 @@ ViewFrame {
         objectName: "lessonSubView"
         // Exposes the outer stack to sub-views that read it from their loader.
         property var rootSV: page.rootSV
-        // inside the paper's inner frame, clear of the scroll's rollers
-        anchors.left: parent.left
-        anchors.leftMargin: 64
-        anchors.top: parent.top
-        anchors.topMargin: 80
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 66
+        anchors.left: paper.left
+        anchors.top: paper.top
+        anchors.bottom: paper.bottom
         anchors.right: tabColumn.left
         anchors.rightMargin: 20
         onStatusChanged: if (status === Loader.Error) ThemeOpts.logError("lesson sub-view failed:", source)
@@ -72,10 +68,8 @@ ViewFrame {
     Column {
         id: tabColumn
         objectName: "lessonTabs"
-        anchors.right: parent.right
-        anchors.rightMargin: 64
-        anchors.top: parent.top
-        anchors.topMargin: 80
+        anchors.right: paper.right
+        anchors.top: paper.top
         spacing: 10
         Repeater {
             model: page.tabs

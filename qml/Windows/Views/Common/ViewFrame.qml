@@ -30,11 +30,17 @@ Item {
     property int windowBackground: 2
     property bool showBack: true
     property var backAction: null
+    // The writing surface of the scroll: inside its inner frame, clear of the
+    // rollers at both sides and of the paper's edges. Content anchors to `paper`.
+    property int paperSideMargin: 72
+    property int paperTopMargin: 80
+    property int paperBottomMargin: 72
 
     // Where the content goes (panel coordinates); children of the frame land here.
     default property alias content: contentArea.data
     readonly property alias panel: panel
     readonly property alias contentArea: contentArea
+    readonly property alias paper: paperArea
 
     readonly property bool isCurrent: StackView.status === StackView.Active
     property bool loaded: false
@@ -107,6 +113,16 @@ Item {
         Item {
             id: contentArea
             anchors.fill: parent
+            // First child, so the content's items are its siblings and may anchor to it.
+            Item {
+                id: paperArea
+                objectName: "paperArea"
+                anchors.fill: parent
+                anchors.leftMargin: frame.paperSideMargin
+                anchors.rightMargin: frame.paperSideMargin
+                anchors.topMargin: frame.paperTopMargin
+                anchors.bottomMargin: frame.paperBottomMargin
+            }
         }
 
         Rectangle {

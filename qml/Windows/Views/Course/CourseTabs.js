@@ -11,13 +11,18 @@ function tab(text, view, variant) {
 // holding; lesson "32" has no extension exercise.
 function chujiNew(lessonId) {
     var id = String(lessonId)
-    if (id === "1")
-        return [tab("1.正确的坐姿", 5, 1), tab("2.正确的执笔", 8, 2), tab("3.静心三分钟", 1),
+    var tabs
+    if (id === "1") {
+        tabs = [tab("1.正确的坐姿", 5, 1), tab("2.正确的执笔", 8, 2), tab("3.静心三分钟", 1),
                 tab("4.笔画讲解", 6, 1), tab("5.笔画练习", 6, 2), tab("6.范字练习", 4)]
-    var tabs = [tab("1.静心三分钟", 1), tab("2.笔画讲解", 2, 1), tab("3.笔画练习", 2, 2),
+    } else {
+        tabs = [tab("1.静心三分钟", 1), tab("2.笔画讲解", 2, 1), tab("3.笔画练习", 2, 2),
                 tab("4.范字讲解", 3, 1), tab("5.范字练习", 4)]
-    if (id !== "32")
-        tabs.push(tab("6.拓展练习", 3, 2))
+        if (id !== "32")
+            tabs.push(tab("6.拓展练习", 3, 2))
+    }
+    // The etymology videos of the model characters close every lesson.
+    tabs.push(tab((tabs.length + 1) + ".说文解字", 7))
     return tabs
 }
 
