@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+class WebApiClass;
 class WebApiTeacher;
 
 // Homework of the teacher's classes: assigning, listing and deleting it, and
@@ -84,6 +85,7 @@ signals:
 
 private:
     WebApiTeacher* m_pTeacherApi = nullptr;
+    WebApiClass* m_pClassApi = nullptr;
     QList<ViewBanjiMgrListItem*> m_lstClass;
     ViewZuoyeMgrBJZYListModel* m_pZyList = nullptr;
     int m_nBjzyTotal = 0;
