@@ -60,7 +60,7 @@ class TstScreenMap : public QObject
     Q_OBJECT
 
     QList<QStringList> m_rows;
-    QHash<QString, QString> m_qml;     // every QML file
+    QHash<QString, QString> m_qml; // every QML file
     QHash<QString, QString> m_headers; // class name -> header text
     QString m_webapi;
     QString m_sandbox;
