@@ -24,7 +24,9 @@ ViewZuoyeMgr::ViewZuoyeMgr(QObject* parent)
     , m_pClassApi(new WebApiClass(this, this))
     , m_pZyList(new ViewZuoyeMgrBJZYListModel(this))
     , m_pXszyList(new ViewZuoyeMgrXSZYListModel(this))
+    , m_pReview(new ViewZuoyeMgrReview(this))
 {
+    m_pReview->setObjectName(QStringLiteral("reviewState"));
     // The lists reach QML as arrays of their items.
     static const bool registered = [] {
         qRegisterMetaType<QList<ViewBanjiMgrListItem*>>();
@@ -42,6 +44,7 @@ ViewZuoyeMgr::ViewZuoyeMgr(QObject* parent)
 ViewZuoyeMgr::~ViewZuoyeMgr()
 {
     disconnect(m_pXszyList, nullptr, this, nullptr);
+    delete m_pReview; // before the rows it may show
     delete m_pZyList;
     delete m_pXszyList;
     qDeleteAll(m_lstClass);
@@ -146,7 +149,7 @@ void ViewZuoyeMgr::pingJiaXSZY(int workid, int sid, QString remark, int star)
         [this, &params](const LNHttpCallback& done) { return m_pTeacherApi->remarkHomework(&params, done); },
         [this, workid, sid, remark, star](LNJsonResult& result) {
             const QString uid = QString::number(sid);
-            m_mapDrafts.remove(draftKey(workid, uid));
+            m_pReview->dropDraft(workid, uid);
             const QList<ViewZuoyeMgrXSZYItem*>& rows = m_pXszyList->items();
             for (int row = 0; row < rows.size(); ++row) {
                 ViewZuoyeMgrXSZYItem* item = rows.at(row);
@@ -192,22 +195,12 @@ int ViewZuoyeMgr::nextUnreviewedRow(int row) const
     return -1;
 }
 
-QString ViewZuoyeMgr::draftKey(int workid, const QString& uid)
-{
-    return QStringLiteral("%1/%2").arg(workid).arg(uid);
-}
-
 void ViewZuoyeMgr::setDraft(int workid, const QString& uid, const QString& remark, int star)
 {
-    if (remark.isEmpty() && star <= 0) {
-        m_mapDrafts.remove(draftKey(workid, uid));
-        return;
-    }
-    m_mapDrafts.insert(
-        draftKey(workid, uid), QVariantMap { { QStringLiteral("remark"), remark }, { QStringLiteral("star"), star } });
+    m_pReview->setDraft(workid, uid, remark, star);
 }
 
 QVariantMap ViewZuoyeMgr::draft(int workid, const QString& uid) const
 {
-    return m_mapDrafts.value(draftKey(workid, uid));
+    return m_pReview->draft(workid, uid);
 }

@@ -2,9 +2,9 @@
 #include "views/ViewBanjiMgrListItem.h"
 #include "views/ViewBase.h"
 #include "views/ViewZuoyeMgrBJZYListModel.h"
+#include "views/ViewZuoyeMgrReview.h"
 #include "views/ViewZuoyeMgrXSZYListModel.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,6 +26,8 @@ class ViewZuoyeMgr : public ViewBase
     Q_PROPERTY(QString xszyDomain READ xszyDomain WRITE setXszyDomain)
     // How many submissions of the loaded page carry a review.
     Q_PROPERTY(int xszyReviewedCount READ xszyReviewedCount NOTIFY xszyReviewedCountChanged)
+    // The review of a submission of the loaded page, with the drafts.
+    Q_PROPERTY(ViewZuoyeMgrReview* review READ review CONSTANT)
 
 public:
     enum NotifyState {
@@ -56,6 +58,7 @@ public:
     QString xszyDomain() const { return m_strXszyDomain; }
     void setXszyDomain(const QString& domain) { m_strXszyDomain = domain; }
     int xszyReviewedCount() const;
+    ViewZuoyeMgrReview* review() const { return m_pReview; }
 
     Q_INVOKABLE void loadClasses();
     Q_INVOKABLE void buzhiZY(int bid, QString remark);
@@ -70,8 +73,9 @@ public:
     Q_INVOKABLE QStringList fileUrls(int row) const;
     // The first row after `row` of the loaded page without a review, else -1.
     Q_INVOKABLE int nextUnreviewedRow(int row) const;
-    // A remark being written, kept while this view lives so that leaving the
-    // review screen loses nothing; a successful review drops it.
+    // The drafts of `review`: a remark being written, kept while this view
+    // lives so that leaving the review screen loses nothing; a successful
+    // review drops it.
     Q_INVOKABLE void setDraft(int workid, const QString& uid, const QString& remark, int star);
     // {"remark", "star"} of the draft, or an empty map when there is none.
     Q_INVOKABLE QVariantMap draft(int workid, const QString& uid) const;
@@ -80,8 +84,6 @@ signals:
     void xszyReviewedCountChanged();
 
 private:
-    static QString draftKey(int workid, const QString& uid);
-
     WebApiTeacher* m_pTeacherApi = nullptr;
     WebApiClass* m_pClassApi = nullptr;
     QList<ViewBanjiMgrListItem*> m_lstClass;
@@ -90,5 +92,5 @@ private:
     ViewZuoyeMgrXSZYListModel* m_pXszyList = nullptr;
     int m_nXszyTotal = 0;
     QString m_strXszyDomain;
-    QHash<QString, QVariantMap> m_mapDrafts;
+    ViewZuoyeMgrReview* m_pReview = nullptr;
 };

@@ -22,7 +22,7 @@ import "Views/Common"
 //                  currentPage, count, pageCount, showPage(p), textOf(e);
 //                  signal entryClicked(entry, index). Page buttons "pageBtn_<i>".
 //   LessonPage     ViewFrame with tabs on the right: tabs [{text, view, variant}],
-//                  subViewPattern ("...Detail{0}.qml", resolved), rootSV, autoOpenFirstTab,
+//                  subViews ({view: resolved file URL}), rootSV, autoOpenFirstTab,
 //                  currentView, currentVariant, subView, changeView(vi, vt), openFirstTab().
 //   LessonSubView  root of a tab's sub-view: rootSV, lvt, page, wnd.
 //   VideoSubView   LessonSubView with the chosen player: url, playerType, player,

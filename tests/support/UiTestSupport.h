@@ -15,6 +15,7 @@
 #include "LNTools/LNQuickWindow.h"
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
+#include "tests/support/FreshSettings.h"
 #include "views/AppStartup.h"
 #include "views/QmlTypes.h"
 
@@ -24,14 +25,8 @@ namespace UiTest {
 // global object, QML types and (when asked) the program's fonts for the screenshots.
 inline bool startWithFreshSettings(bool programFonts, QString* error)
 {
-    QFile::remove(MainDBContext::databasePath());
-    MainDBContext::closeDatabase();
-    if (!MainDBContext::openDatabase(error))
+    if (!TestSettings::startFresh(error))
         return false;
-    if (AppGlobal::instance()->init() != 0) {
-        *error = QStringLiteral("the global object did not initialise");
-        return false;
-    }
     registerQmlTypes();
     if (programFonts) {
         AppStartup::installFontSubstitutions();

@@ -8,6 +8,7 @@
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
 #include "app/UserInfo.h"
+#include "tests/support/FreshSettings.h"
 #include "tests/support/SandboxProcess.h"
 #include "webapi/base/WebApiBase.h"
 
@@ -17,14 +18,8 @@ namespace ViewTest {
 inline bool signIn(SandboxProcess& sandbox, QString* why)
 {
     QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/userdata")).removeRecursively();
-    QFile::remove(MainDBContext::databasePath());
-    MainDBContext::closeDatabase();
-    if (!MainDBContext::openDatabase(why))
+    if (!TestSettings::startFresh(why))
         return false;
-    if (AppGlobal::instance()->init() != 0) {
-        *why = QStringLiteral("global object did not start");
-        return false;
-    }
     if (!sandbox.start()) {
         *why = sandbox.errorString();
         return false;

@@ -252,6 +252,108 @@ private slots:
         QCOMPARE(changedPage3.count(), 0);
     }
 
+    // The review screen's state without the screen: opening, checking, drafts
+    // per submission, sending (and what sending blocks), a failure, the next one.
+    void theReviewStateDrivesAReview()
+    {
+        ViewZuoyeMgr view;
+        const int workid = seventeenHandedIn(view);
+        QSignalSpy spy(&view, SIGNAL(stateNotify(int, int, QVariant)));
+        view.loadXSZY(workid, 1, 8);
+        QCOMPARE(waitNotify(spy, ViewZuoyeMgr::NTS_XSZYLoaded), 200);
+        ViewZuoyeMgrReview* review = view.review();
+        QCOMPARE(review->objectName(), QStringLiteral("reviewState"));
+        QCOMPARE(review->property("stars").userType(), int(QMetaType::Int));
+        QSignalSpy finished(review, &ViewZuoyeMgrReview::finished);
+
+        const int first = view.nextUnreviewedRow(-1);
+        review->open(workid, first);
+        QCOMPARE(review->item(), view.xszyList()->at(first));
+        QCOMPARE(review->row(), first);
+        QCOMPARE(review->urls(), view.fileUrls(first));
+        QCOMPARE(review->stars(), 0);
+        const QString uid = review->item()->uid();
+
+        const struct
+        {
+            QString remark;
+            int stars;
+            QString reason;
+        } cases[] = {
+            { QString(), 0, QStringLiteral("请输入评语！") },
+            { QStringLiteral("   "), 4, QStringLiteral("请输入评语！") },
+            { QStringLiteral("结构匀称"), 0, QStringLiteral("请进行星级评价！") },
+            { QStringLiteral("结构匀称"), 6, QStringLiteral("请进行星级评价！") },
+            { QStringLiteral("结构匀称"), 4, QString() },
+        };
+        for (const auto& c : cases) {
+            review->setRemark(c.remark);
+            review->setStars(c.stars);
+            QCOMPARE(review->check(), c.reason);
+            if (!c.reason.isEmpty())
+                QCOMPARE(review->send(false), c.reason); // nothing goes
+            QVERIFY(!review->sending());
+        }
+        QCOMPARE(view.draft(workid, uid).value(QStringLiteral("star")).toInt(), 4);
+
+        // another submission and back: each has its own draft
+        QVERIFY(review->next());
+        QVERIFY(review->row() > first);
+        QVERIFY(review->item()->uid() != uid);
+        QCOMPARE(review->stars(), 0);
+        QCOMPARE(review->remark(), QString());
+        review->setStars(2);
+        const QString secondUid = review->item()->uid();
+        review->open(workid, first);
+        QCOMPARE(review->remark(), QStringLiteral("结构匀称"));
+        QCOMPARE(review->stars(), 4);
+        QCOMPARE(view.draft(workid, secondUid).value(QStringLiteral("star")).toInt(), 2);
+
+        // a failure keeps everything as it is
+        QVERIFY(sandbox.setFault(QStringLiteral("teacher/homework/remark"), QStringLiteral("status500")));
+        QCOMPARE(review->send(false), QString());
+        QVERIFY(review->sending());
+        QVERIFY(finished.wait(30000));
+        QVERIFY(sandbox.clearFaults());
+        QVERIFY(finished.takeFirst().at(0).toInt() != 200);
+        QVERIFY(!review->sending());
+        QCOMPARE(review->item(), view.xszyList()->at(first));
+        QCOMPARE(review->stars(), 4);
+        QCOMPARE(view.draft(workid, uid).value(QStringLiteral("remark")).toString(), QStringLiteral("结构匀称"));
+
+        // sent from the keyboard: the stars hold while it goes, the row and the draft follow
+        QCOMPARE(review->send(true), QString());
+        QVERIFY(review->viaKeyboard());
+        review->setStars(1);
+        QCOMPARE(review->stars(), 4);
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.takeFirst().at(0).toInt(), 200);
+        QVERIFY(!review->item());
+        QCOMPARE(view.xszyList()->at(first)->star_rating(), QStringLiteral("4"));
+        QCOMPARE(view.xszyList()->at(first)->work_remark(), QStringLiteral("结构匀称"));
+        QVERIFY(view.draft(workid, uid).isEmpty());
+
+        // the next ones without a review, to the end of the page
+        QList<int> rows;
+        while (review->next())
+            rows << review->row();
+        QVERIFY(!rows.isEmpty());
+        QCOMPARE(rows.first(), view.nextUnreviewedRow(first));
+        for (int r : rows)
+            QVERIFY(!view.xszyList()->at(r)->isReviewed());
+        review->leave();
+        QVERIFY(!review->item());
+        QCOMPARE(view.draft(workid, secondUid).value(QStringLiteral("star")).toInt(), 2); // left, not lost
+
+        // another page replaces the rows: nothing is shown, the next one is looked for from the top
+        review->open(workid, view.nextUnreviewedRow(-1));
+        view.loadXSZY(workid, 2, 8);
+        QCOMPARE(waitNotify(spy, ViewZuoyeMgr::NTS_XSZYLoaded), 200);
+        QVERIFY(!review->item());
+        QVERIFY(review->next());
+        QCOMPARE(review->row(), view.nextUnreviewedRow(-1));
+    }
+
     void draftsAreKeptPerSubmission()
     {
         ViewZuoyeMgr view;

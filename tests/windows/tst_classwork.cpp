@@ -362,6 +362,15 @@ private slots:
             const QString uid = reviewedUid();
             QVERIFY(!uid.isEmpty());
             QVERIFY(!graded.contains(uid));
+            // It opens with the focus on the page: a bare digit sets the stars, Tab goes to the remark.
+            QTRY_VERIFY(visible(QStringLiteral("ViewZuoyeMgrPGZY"))->hasActiveFocus());
+            const QString remarkBefore = prop(QStringLiteral("txtReviewRemark"), "text").toString();
+            QTest::keyClick(wnd, Qt::Key_2);
+            QCOMPARE(review()->property("stars").toInt(), 2);
+            QCOMPARE(prop(QStringLiteral("txtReviewRemark"), "text").toString(), remarkBefore);
+            if (i == 0)
+                QVERIFY(distinctColours(shot(QStringLiteral("zuoye_review_opened"))) > 50);
+            QTest::keyClick(wnd, Qt::Key_Tab);
             QTRY_VERIFY(visible(QStringLiteral("txtReviewRemark"))->hasActiveFocus());
             for (const char c : QByteArray("Neat strokes ") + QByteArray::number(i + 1))
                 QTest::keyClick(wnd, c);

@@ -5,7 +5,7 @@ import "Common"
 
 // A textbook lesson (VT_YBKW): the tabs depend on the catalogue the lesson
 // came from (wnd.kwcs); a tab's number picks the sub-view file
-// ViewYBSZKewenViewNN.qml through `viewFiles`. Sub-views read the lesson
+// ViewYBSZKewenViewNN.qml through `subViews`. Sub-views read the lesson
 // through `page`: page.lesson (catalogue 1), page.groups2 (catalogue 2),
 // page.content3 (catalogue 3), page.modelChars (any catalogue).
 LessonPage {
@@ -17,12 +17,27 @@ LessonPage {
     readonly property var groups2: wnd ? wnd.mlfz2List : null
     readonly property var content3: wnd ? wnd.kwml3Content : null
 
-    // Tab number -> sub-view file number.
-    readonly property var viewFiles: ({ 1: 1, 2: 2, 3: 3, 4: 3, 14: 3, 5: 5, 7: 7, 6: 9, 9: 9, 10: 10, 8: 11,
-                                        11: 11, 12: 12, 13: 12, 15: 13, 16: 14, 17: 15, 18: 16 })
-    subViewUrl: function (v) {
-        return Qt.resolvedUrl("ViewYBSZKewenView" + ThemeOpts.padStart(viewFiles[v] || 1, 2) + ".qml")
-    }
+    // Tab number -> sub-view file; several tabs share a file.
+    subViews: ({
+        1: Qt.resolvedUrl("ViewYBSZKewenView01.qml"),
+        2: Qt.resolvedUrl("ViewYBSZKewenView02.qml"),
+        3: Qt.resolvedUrl("ViewYBSZKewenView03.qml"),
+        4: Qt.resolvedUrl("ViewYBSZKewenView03.qml"),
+        5: Qt.resolvedUrl("ViewYBSZKewenView05.qml"),
+        6: Qt.resolvedUrl("ViewYBSZKewenView09.qml"),
+        7: Qt.resolvedUrl("ViewYBSZKewenView07.qml"),
+        8: Qt.resolvedUrl("ViewYBSZKewenView11.qml"),
+        9: Qt.resolvedUrl("ViewYBSZKewenView09.qml"),
+        10: Qt.resolvedUrl("ViewYBSZKewenView10.qml"),
+        11: Qt.resolvedUrl("ViewYBSZKewenView11.qml"),
+        12: Qt.resolvedUrl("ViewYBSZKewenView12.qml"),
+        13: Qt.resolvedUrl("ViewYBSZKewenView12.qml"),
+        14: Qt.resolvedUrl("ViewYBSZKewenView03.qml"),
+        15: Qt.resolvedUrl("ViewYBSZKewenView13.qml"),
+        16: Qt.resolvedUrl("ViewYBSZKewenView14.qml"),
+        17: Qt.resolvedUrl("ViewYBSZKewenView15.qml"),
+        18: Qt.resolvedUrl("ViewYBSZKewenView16.qml")
+    })
 
     readonly property var tabs1: [
         { text: "1.静心三分钟", view: 1 },

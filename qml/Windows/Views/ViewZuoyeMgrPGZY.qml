@@ -5,15 +5,17 @@ import Themes 1.0
 import "Common"
 
 // Review one submission: its images large (zoom with the buttons, Ctrl+wheel
-// or a double click), the stars and the remark. From the keyboard: 1-5 (or
-// Ctrl+1-5 while typing) set the stars, Ctrl+Enter sends and opens the next
-// submission without a review, Esc goes back. A typed remark is never lost: it
-// stays on screen when sending fails and is kept as a draft when leaving.
+// or a double click), the stars and the remark. It opens with the focus on the
+// page, where the keys 1-5 set the stars; a click or Tab goes to the remark
+// (where Ctrl+1-5 set them). Ctrl+Enter sends and opens the next submission
+// without a review, Esc goes back. A typed remark is never lost: it stays on
+// screen when sending fails and is kept as a draft when leaving. The state of
+// the review is the controller's `review`; this page shows it.
 ViewFrame {
     id: page
     objectName: "ViewZuoyeMgrPGZY"
-    title: rto.item ? ThemeOpts.sFM("批改作业 · {0}", rto.item.nickname) : "批改作业"
-    backAction: function () { rto.leave() }
+    title: review && review.item ? ThemeOpts.sFM("批改作业 · {0}", review.item.nickname) : "批改作业"
+    backAction: function () { leave() }
     backgroundSource: ""
 
     property CRTOViewZuoyeMgr crtoView: null
@@ -21,95 +23,69 @@ ViewFrame {
     property QtObject viewParam: null
     property int row: 0
 
+    readonly property QtObject review: crtoView ? crtoView.review : null
+    readonly property int workid: viewParam ? viewParam.workid : 0
+    property int imageIndex: 0
+    property bool movingOn: false     // the next page of submissions is on its way
+
+    function send(keyboard) {
+        var err = review.send(keyboard)
+        if (err.length > 0)
+            LNGlobal.messageBox(page.wnd, err, LNGlobal.AlertWarn)
+    }
+    // After a review from the keyboard: the next submission without one,
+    // on this page or the following ones; back to the grid when none is left.
+    function next() {
+        if (review.next())
+            return
+        if (viewParam.hasNextPage()) {
+            movingOn = true
+            viewParam.loadPage(viewParam.page + 1, "review")
+        } else {
+            ThemeOpts.alertNotify(page.rootSV, "后面没有待评价的作业了。", 2000)
+            leave()
+        }
+    }
+    function leave() {
+        review.leave()
+        page.rootSV.pop(StackView.Immediate)
+    }
+
     // a plain backdrop: the cards carry the content
     Rectangle { anchors.fill: parent; radius: 16; color: Qt.rgba(0, 0, 0, 0.14) }
 
-    QtObject {
-        id: rto
-        objectName: "reviewState"
-        property var item: null
-        property var urls: []
-        property int imageIndex: 0
-        property int stars: 0
-        property bool sending: false
-        property bool viaKeyboard: false
-        property bool filling: false
-        property bool movingOn: false
-        readonly property int workid: page.viewParam ? page.viewParam.workid : 0
+    Component.onCompleted: review.open(workid, row)
+    onActivated: page.forceActiveFocus()
+    KeyNavigation.tab: txtRemark
 
-        // Shows row r of the loaded page, with its draft when there is one.
-        function show(r) {
-            keepDraft()
-            page.row = r
-            item = page.crtoView.xszyItem(r)
-            urls = page.crtoView.fileUrls(r)
-            imageIndex = 0
+    Connections {
+        target: page.review
+        // A submission opened: its first image whole, the focus on the page.
+        function onItemChanged() {
+            if (!review.item)
+                return
+            page.row = review.row
+            page.imageIndex = 0
             viewer.fit()
-            if (!item)
-                return
-            var d = page.crtoView.draft(workid, item.uid)
-            filling = true
-            txtRemark.text = d.remark !== undefined ? d.remark : item.work_remark
-            stars = d.star !== undefined ? d.star : Number(item.star_rating)
-            filling = false
-            txtRemark.forceActiveFocus()
+            txtRemark.text = review.remark
             txtRemark.cursorPosition = txtRemark.length
+            page.forceActiveFocus()
         }
-        function keepDraft() {
-            if (item && !filling)
-                page.crtoView.setDraft(workid, item.uid, txtRemark.text, stars)
+        function onRemarkChanged() {
+            if (txtRemark.text !== review.remark)
+                txtRemark.text = review.remark
         }
-        function setStars(n) {
-            if (sending)
+        function onFinished(n, m) {
+            // a failure keeps the remark and the stars on screen as they are
+            if (ViewResult.check(page.wnd, n, m, false) !== 0)
                 return
-            stars = n
-            keepDraft()
-        }
-        // The error text of the review, or "".
-        function check() {
-            if (txtRemark.text.trim().length === 0)
-                return "请输入评语！"
-            if (stars < 1 || stars > 5)
-                return "请进行星级评价！"
-            return ""
-        }
-        function send(keyboard) {
-            if (sending || !item)
-                return
-            var err = check()
-            if (err.length > 0) {
-                LNGlobal.messageBox(page.wnd, err, LNGlobal.AlertWarn)
-                return
-            }
-            keepDraft()
-            sending = true
-            viaKeyboard = keyboard
-            page.crtoView.pingJiaXSZY(workid, Number(item.uid), txtRemark.text.trim(), stars)
-        }
-        // After a review from the keyboard: the next submission without one,
-        // on this page or the following ones; back to the grid when none is left.
-        function next() {
-            var r = page.crtoView.nextUnreviewedRow(page.row)
-            if (r >= 0) {
-                show(r)
-            } else if (page.viewParam.hasNextPage()) {
-                movingOn = true
-                page.viewParam.loadPage(page.viewParam.page + 1, "review")
-            } else {
-                ThemeOpts.alertNotify(page.rootSV, "后面没有待评价的作业了。", 2000)
+            ThemeOpts.alertNotify(page.rootSV, "作业评价成功。", 1500)
+            if (review.viaKeyboard)
+                next()
+            else
                 leave()
-            }
-        }
-        function leave() {
-            keepDraft()
-            item = null
-            page.rootSV.pop(StackView.Immediate)
         }
     }
-
-    Component.onCompleted: rto.show(row)
-    // typing can start at once: focus given to the page goes on to the remark
-    onActiveFocusChanged: if (activeFocus) txtRemark.forceActiveFocus()
 
     // the images
     Rectangle {
@@ -129,7 +105,7 @@ ViewFrame {
             id: viewer
             objectName: "imageViewer"
             anchors.fill: parent
-            anchors.bottomMargin: rto.urls.length > 1 ? 86 : 0
+            anchors.bottomMargin: review.urls.length > 1 ? 86 : 0
             clip: true
             contentWidth: Math.max(width, img.width)
             contentHeight: Math.max(height, img.height)
@@ -149,7 +125,7 @@ ViewFrame {
                 asynchronous: true
                 smooth: true
                 mipmap: true
-                source: rto.urls.length > 0 ? rto.urls[rto.imageIndex] : ""
+                source: review.urls.length > 0 ? review.urls[page.imageIndex] : ""
             }
             MouseArea {
                 anchors.fill: parent
@@ -191,7 +167,7 @@ ViewFrame {
 
         ListView {
             objectName: "thumbStrip"
-            visible: rto.urls.length > 1
+            visible: review.urls.length > 1
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -199,12 +175,12 @@ ViewFrame {
             height: 70
             orientation: ListView.Horizontal
             spacing: 8
-            model: rto.urls
+            model: review.urls
             delegate: Rectangle {
                 width: 92; height: 70
                 color: "transparent"
                 border.width: 3
-                border.color: index === rto.imageIndex ? "#F4B946" : "transparent"
+                border.color: index === page.imageIndex ? "#F4B946" : "transparent"
                 Image {
                     anchors.fill: parent
                     anchors.margins: 3
@@ -215,7 +191,7 @@ ViewFrame {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: { rto.imageIndex = index; viewer.fit() }
+                    onClicked: { page.imageIndex = index; viewer.fit() }
                 }
             }
         }
@@ -238,13 +214,13 @@ ViewFrame {
             spacing: 12
 
             Text {
-                text: rto.item ? ThemeOpts.sFM("提交时间：{0}", rto.item.back_time) : ""
+                text: review.item ? ThemeOpts.sFM("提交时间：{0}", review.item.back_time) : ""
                 font.pixelSize: 15
                 color: ThemeValues.colorGray600
             }
             Text {
                 objectName: "txtReviewedAt"
-                text: rto.item ? ThemeOpts.sFM("评价时间：{0}", rto.item.post_time) : ""
+                text: review.item ? ThemeOpts.sFM("评价时间：{0}", review.item.post_time) : ""
                 font.pixelSize: 15
                 color: ThemeValues.colorGray600
             }
@@ -261,15 +237,15 @@ ViewFrame {
                     model: 5
                     delegate: Text {
                         objectName: "star_" + (index + 1)
-                        text: index < rto.stars ? ThemeFAFonts.fas_star : ThemeFAFonts.far_star
-                        font.family: ThemeOpts.getFAFontName(index < rto.stars ? "fas" : "far")
-                        font.weight: index < rto.stars ? Font.Black : Font.Normal
+                        text: index < review.stars ? ThemeFAFonts.fas_star : ThemeFAFonts.far_star
+                        font.family: ThemeOpts.getFAFontName(index < review.stars ? "fas" : "far")
+                        font.weight: index < review.stars ? Font.Black : Font.Normal
                         font.pixelSize: 34
-                        color: index < rto.stars ? "#F4B946" : ThemeValues.colorGray400
+                        color: index < review.stars ? "#F4B946" : ThemeValues.colorGray400
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: rto.setStars(index + 1)
+                            onClicked: review.stars = index + 1
                         }
                     }
                 }
@@ -294,10 +270,10 @@ ViewFrame {
                         wrapMode: TextEdit.Wrap
                         font.pixelSize: 17
                         selectByMouse: true
-                        readOnly: rto.sending
+                        readOnly: review.sending
                         placeholderText: "请输入评语"
                         KeyNavigation.tab: btnSend
-                        onTextChanged: rto.keepDraft()
+                        onTextChanged: if (review && review.item) review.remark = text
                     }
                 }
             }
@@ -307,17 +283,17 @@ ViewFrame {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 200
                 height: 46
-                text: rto.sending ? "正在提交…" : "提交评价"
+                text: review.sending ? "正在提交…" : "提交评价"
                 font.pixelSize: 19
                 colorStyle: ThemeValues.colorTypeQYTGreen
-                enabled: !rto.sending
-                onClicked: rto.send(false)
+                enabled: !review.sending
+                onClicked: page.send(false)
             }
             Text {
                 objectName: "txtKeyHint"
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: "快捷键：1-5 星级（输入评语时 Ctrl+1-5），Ctrl+Enter 提交并打开下一份，Esc 返回"
+                text: "快捷键：1-5 星级（输入评语时 Ctrl+1-5），Tab 或点击写评语，Ctrl+Enter 提交并打开下一份，Esc 返回"
                 font.pixelSize: 13
                 color: ThemeValues.colorGray600
             }
@@ -327,7 +303,7 @@ ViewFrame {
     // keys: bare digits only where no text is being typed
     Keys.onPressed: {
         if (event.modifiers === Qt.NoModifier && event.key >= Qt.Key_1 && event.key <= Qt.Key_5) {
-            rto.setStars(event.key - Qt.Key_0)
+            review.stars = event.key - Qt.Key_0
             event.accepted = true
         }
     }
@@ -337,54 +313,35 @@ ViewFrame {
             Shortcut {
                 sequence: "Ctrl+" + (index + 1)
                 enabled: page.isCurrent && page.visible
-                onActivated: rto.setStars(index + 1)
+                onActivated: review.stars = index + 1
             }
         }
     }
     Shortcut {
         sequences: ["Ctrl+Return", "Ctrl+Enter"]
         enabled: page.isCurrent && page.visible
-        onActivated: rto.send(true)
+        onActivated: page.send(true)
     }
     Shortcut {
         sequence: "Esc"
-        enabled: page.isCurrent && page.visible && !rto.sending
-        onActivated: rto.leave()
+        enabled: page.isCurrent && page.visible && !review.sending
+        onActivated: page.leave()
     }
 
-    BusyShield { busy: rto.sending || rto.movingOn }
-
-    Connections {
-        target: page.crtoView
-        function onStateNotify(t, n, m) {
-            if (t !== CRTOViewZuoyeMgr.NTS_XSZYPJFinish || !rto.sending)
-                return
-            rto.sending = false
-            // a failure keeps the remark and the stars on screen as they are
-            if (ViewResult.check(page.wnd, n, m, false) !== 0)
-                return
-            ThemeOpts.alertNotify(page.rootSV, "作业评价成功。", 1500)
-            rto.item = null // sent: nothing of it is a draft any more
-            if (rto.viaKeyboard)
-                rto.next()
-            else
-                rto.leave()
-        }
-    }
+    BusyShield { busy: review.sending || page.movingOn }
 
     Connections {
         target: page.viewParam
         function onPageArrived(n, m, who) {
             if (who !== "review")
                 return
-            rto.movingOn = false
-            rto.item = null
+            page.movingOn = false
+            review.leave()
             if (ViewResult.check(page.wnd, n, m, false) !== 0) {
                 page.rootSV.pop(StackView.Immediate)
                 return
             }
-            page.row = -1
-            rto.next()
+            next()
         }
     }
 }

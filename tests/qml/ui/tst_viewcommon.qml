@@ -38,7 +38,8 @@ Item {
         LessonPage {
             width: 1280; height: 770
             rootSV: stack
-            subViewPattern: "qrc:/Windows/Views/Common/LessonSubView.qml"
+            subViews: ({ 1: "qrc:/Windows/Views/Common/LessonSubView.qml",
+                         2: "qrc:/Windows/Views/Common/LessonSubView.qml" })
             autoOpenFirstTab: false
             tabs: [ { text: "1.静心三分钟", view: 1 }, { text: "2.笔画讲解", view: 2, variant: 1 } ]
         }

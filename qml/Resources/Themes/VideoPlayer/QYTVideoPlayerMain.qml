@@ -52,14 +52,43 @@ FocusScope {
 
     // Everything visible lives here, so full screen moves one item and the
     // view's own anchors on `control` stay untouched.
-    FocusScope {
+    QYTPlayerChrome {
         id: playerBox
         anchors.fill: parent
         focus: true
+        backend: crto
+        fullScreenTag: crto.tag
+        fullScreenCB: control.fullScreenCB
+        thumbnail: control.thumbnail
+        engine: player
+        playing: player.playbackState === MediaPlayer.PlayingState
+        idle: player.playbackState === MediaPlayer.StoppedState
+        position: player.position
+        duration: player.duration
+        seekable: player.seekable
+        volume: player.volume
+        muted: player.muted
+        looping: player.loops === MediaPlayer.Infinite
+        mediaUrl: String(player.source)
+        canDownload: LNGlobal.userInfo !== null && LNGlobal.userInfo.videoCache === 1
+        interactive: !downloading
+        videoData: VideoOutput2 {
+            id: videoOut
+            anchors.fill: parent
+            source: player
+        }
+        onSeekRequested: player.seek(ms)
+        onVolumeRequested: player.volume = value
+        onVolumeKey: {
+            if (key === Qt.Key_Delete)
+                player.muted = !player.muted
+            else
+                changeVolume(key === Qt.Key_Up ? 0.2 : -0.2)
+        }
+        onMuteClicked: player.muted = !player.muted
+        onLoopClicked: player.loops = (player.loops === MediaPlayer.Infinite ? 0 : MediaPlayer.Infinite)
+        onDownloadClicked: cacheCurrentVideo()
 
-        property bool fullScreen: false
-        property var fsOldParent: null
-        property bool mediaInvalid: false
         property bool applying: false       // re-entry guard of applySource
         property string playSource: ""      // the online URL to fall back to
         property string pendingLookup: ""   // source of the lookup that is still out
@@ -67,7 +96,6 @@ FocusScope {
         property string pendingSource: ""
         property bool waitForPlay: false
         property bool downloading: false
-        readonly property bool interactive: !downloading
         readonly property bool stoppedLike: player.status === MediaPlayer.NoMedia
                                             || player.status === MediaPlayer.Stalled
                                             || player.status === MediaPlayer.EndOfMedia
@@ -179,235 +207,8 @@ FocusScope {
             player.stop()
         }
 
-        function togglePlay() {
-            if (mediaInvalid)
-                return
-            if (player.playbackState === MediaPlayer.PlayingState)
-                player.pause()
-            else
-                player.play()
-        }
-
-        function enterFullScreen() {
-            if (fullScreen)
-                return
-            if (control.fullScreenCB) {
-                fsOldParent = playerBox.parent
-                control.fullScreenCB(1, playerBox, fsOldParent)
-                fullScreen = true
-            } else {
-                crto.fullScreen(playerBox)
-            }
-            playerBox.forceActiveFocus()
-        }
-        function leaveFullScreen() {
-            if (!fullScreen)
-                return
-            if (control.fullScreenCB) {
-                control.fullScreenCB(0, playerBox, fsOldParent)
-                fullScreen = false
-            } else {
-                crto.closeFullScreen()
-            }
-            playerBox.forceActiveFocus()
-        }
-        function toggleFullScreen() { fullScreen ? leaveFullScreen() : enterFullScreen() }
-
-        onParentChanged: {
-            if (!control.fullScreenCB)
-                fullScreen = parent !== null && parent.objectName === crto.tag
-        }
-
-        function seekBy(delta) {
-            if (player.playbackState !== MediaPlayer.PlayingState)
-                return
-            player.seek(Math.max(0, Math.min(player.duration, player.position + delta)))
-        }
         function changeVolume(delta) {
             player.volume = Math.max(0, Math.min(1, Math.round((player.volume + delta) * 10) / 10))
-        }
-
-        Keys.enabled: interactive
-        Keys.onPressed: {
-            switch (event.key) {
-            case Qt.Key_Space: togglePlay(); break
-            case Qt.Key_Enter:
-            case Qt.Key_Return: enterFullScreen(); break
-            case Qt.Key_Escape: leaveFullScreen(); break
-            case Qt.Key_Up: changeVolume(0.2); break
-            case Qt.Key_Down: changeVolume(-0.2); break
-            case Qt.Key_Delete: player.muted = !player.muted; break
-            case Qt.Key_Left: seekBy(-5000); break
-            case Qt.Key_Right: seekBy(5000); break
-            default: return
-            }
-            event.accepted = true
-        }
-
-        Rectangle {
-            id: videoArea
-            anchors.fill: parent
-            color: "black"
-
-            VideoOutput2 {
-                id: videoOut
-                anchors.fill: parent
-                source: player
-            }
-
-            Image {
-                anchors.fill: parent
-                fillMode: Image.PreserveAspectFit
-                source: control.thumbnail
-                visible: control.thumbnail.length > 0 && !playerBox.mediaInvalid
-                         && player.playbackState === MediaPlayer.StoppedState
-                asynchronous: true
-            }
-
-            Text {
-                anchors.centerIn: parent
-                visible: playerBox.mediaInvalid
-                text: "暂无视频！"
-                color: ThemeValues.colorWhite
-                font.pixelSize: 28
-            }
-
-            MouseArea {
-                id: videoMouse
-                anchors.fill: parent
-                enabled: playerBox.interactive
-                hoverEnabled: true
-                property bool cursorHidden: false
-                cursorShape: playerBox.fullScreen && cursorHidden ? Qt.BlankCursor : Qt.ArrowCursor
-                onPositionChanged: { cursorHidden = false; hideCursor.restart() }
-                onClicked: {
-                    playerBox.forceActiveFocus()
-                    if (clickTimer.running) {       // second click within 200 ms
-                        clickTimer.stop()
-                        playerBox.toggleFullScreen()
-                    } else {
-                        clickTimer.start()
-                    }
-                }
-                Timer {
-                    id: clickTimer
-                    interval: 200
-                    onTriggered: playerBox.togglePlay()
-                }
-                Timer {
-                    id: hideCursor
-                    interval: 3000
-                    running: playerBox.fullScreen
-                    onTriggered: videoMouse.cursorHidden = true
-                }
-            }
-
-            // God mode: the URL the engine plays, selectable.
-            Rectangle {
-                anchors { left: parent.left; right: parent.right; top: parent.top }
-                height: 40
-                color: Qt.rgba(0, 0, 0, 0.6)
-                visible: LNGlobal.nGodMode === 1
-                TextInput {
-                    anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
-                    verticalAlignment: TextInput.AlignVCenter
-                    readOnly: true
-                    selectByMouse: true
-                    color: "white"
-                    font.pixelSize: 18
-                    clip: true
-                    text: String(player.source)
-                }
-            }
-        }
-
-        // In full screen the bar shows while the mouse is near the bottom.
-        MouseArea {
-            id: bottomHover
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: bar.height + 80
-            hoverEnabled: true
-            acceptedButtons: Qt.NoButton
-            visible: playerBox.fullScreen
-        }
-
-        Rectangle {
-            id: bar
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: 104
-            color: Qt.rgba(0, 0, 0, 0.55)
-            enabled: playerBox.interactive
-            opacity: !playerBox.fullScreen || bottomHover.containsMouse ? 1 : 0
-            visible: opacity > 0
-            Behavior on opacity { NumberAnimation { duration: 200 } }
-
-            Slider {
-                id: seekBar
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
-                height: 28
-                from: 0
-                to: Math.max(1, player.duration)
-                enabled: player.seekable && player.duration > 0
-                value: pressed ? value : player.position
-                onMoved: player.seek(value)
-                focusPolicy: Qt.NoFocus
-            }
-
-            Row {
-                anchors { left: parent.left; leftMargin: 12; bottom: parent.bottom; bottomMargin: 14 }
-                spacing: 10
-                QYTPlayerIconButton {
-                    objectName: "btnPlay"
-                    icon: player.playbackState === MediaPlayer.PlayingState ? ThemeFAFonts.fas_pause : ThemeFAFonts.fas_play
-                    onClicked: playerBox.togglePlay()
-                }
-                QYTPlayerIconButton {
-                    objectName: "btnLoop"
-                    icon: ThemeFAFonts.fas_redo_alt
-                    checked: player.loops === MediaPlayer.Infinite
-                    onClicked: player.loops = (player.loops === MediaPlayer.Infinite ? 0 : MediaPlayer.Infinite)
-                }
-                Text {
-                    objectName: "timeText"
-                    height: 36
-                    verticalAlignment: Text.AlignVCenter
-                    color: ThemeValues.colorWhite
-                    font.pixelSize: 16
-                    text: ThemeOpts.timeSpan(player.playbackState === MediaPlayer.StoppedState ? 0 : player.position)
-                          + " / " + ThemeOpts.timeSpan(player.duration)
-                }
-            }
-
-            Row {
-                anchors { right: parent.right; rightMargin: 12; bottom: parent.bottom; bottomMargin: 14 }
-                spacing: 10
-                QYTPlayerIconButton {
-                    objectName: "btnMute"
-                    icon: player.muted || player.volume === 0 ? ThemeFAFonts.fas_volume_mute : ThemeFAFonts.fas_volume_up
-                    onClicked: player.muted = !player.muted
-                }
-                Slider {
-                    objectName: "volumeSlider"
-                    width: 110
-                    height: 36
-                    from: 0
-                    to: 1
-                    value: player.volume
-                    onMoved: player.volume = value
-                    focusPolicy: Qt.NoFocus
-                }
-                QYTPlayerIconButton {
-                    objectName: "btnDownload"
-                    icon: ThemeFAFonts.fas_save
-                    visible: LNGlobal.userInfo !== null && LNGlobal.userInfo.videoCache === 1 && !playerBox.fullScreen
-                    onClicked: playerBox.cacheCurrentVideo()
-                }
-                QYTPlayerIconButton {
-                    objectName: "btnFullScreen"
-                    icon: playerBox.fullScreen ? ThemeFAFonts.fas_compress : ThemeFAFonts.fas_expand
-                    onClicked: playerBox.toggleFullScreen()
-                }
-            }
         }
 
         // Download in progress: progress bar and a close button that cancels.

@@ -7,7 +7,8 @@ import Themes 1.0
 // Loader for the tab's sub-view on the left.
 //   LessonPage {
 //       title: catItm.title
-//       subViewPattern: Qt.resolvedUrl("ViewChujiNewDetail{0}.qml")   // {0} = view number
+//       subViews: ({ 1: Qt.resolvedUrl("ViewChujiNewDetail1.qml"),      // view number -> file,
+//                    2: Qt.resolvedUrl("ViewChujiNewDetail2.qml") })    // resolved where it is named
 //       tabs: [ { text: "1.静心三分钟", view: 1 },
 //                { text: "2.笔画讲解", view: 2, variant: 1 } ]
 //   }
@@ -21,10 +22,9 @@ ViewFrame {
 
     property var rootSV: (wnd && wnd.mainNav) ? wnd.mainNav : null
     property var tabs: []
-    property string subViewPattern: ""
-    // Optional function (view number) -> sub-view URL, for pages whose numbers
-    // do not map one to one onto files; when set it is used instead of subViewPattern.
-    property var subViewUrl: null
+    // View number -> sub-view URL. Every file is named in full where the page
+    // lists it, so that a search for a sub-view's file finds the page that loads it.
+    property var subViews: ({})
     property bool autoOpenFirstTab: true
     property int tabWidth: 200
     property int tabHeight: 56
@@ -39,9 +39,13 @@ ViewFrame {
         var variant = (vt === undefined || vt === null) ? 0 : vt
         if (v === currentView && variant === currentVariant)
             return false
+        var url = subViews[v]
+        if (url === undefined) {
+            ThemeOpts.logError("lesson page has no sub-view", v)
+            return false
+        }
         currentView = v
         currentVariant = variant
-        var url = typeof subViewUrl === "function" ? subViewUrl(v) : ThemeOpts.sFM(subViewPattern, v)
         subLoader.setSource(url, { "rootSV": page.rootSV, "lvt": variant, "page": page })
         return true
     }

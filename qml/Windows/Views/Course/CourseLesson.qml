@@ -9,7 +9,7 @@ import "../Common"
 // the first tab once it has arrived; a failed load shows the message and
 // goes back; leaving the page releases the detail (unloadMLInfo).
 //   CourseLesson {
-//       subViewPattern: Qt.resolvedUrl("ViewXDetail{0}.qml")
+//       subViews: ({ 1: Qt.resolvedUrl("ViewXDetail1.qml"), 2: Qt.resolvedUrl("ViewXDetail2.qml") })
 //       tabs: Tabs.kaishukuaixie()
 //   }
 LessonPage {

@@ -1,6 +1,6 @@
 .pragma library
 // Tab columns of the course lesson pages (LessonPage tabs): each tab is its
-// text, the number of the sub-view it loads ("...Detail{view}.qml") and the
+// text, the number of the sub-view it loads (the page's `subViews`) and the
 // variant that sub-view shows (0 when it has only one).
 
 function tab(text, view, variant) {
