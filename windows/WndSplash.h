@@ -21,7 +21,9 @@ class WndSplash : public LNQuickWindow
 
 public:
     // stateNotify ids
-    enum NotifyState { NS_StartupDone = 0, NS_UpdateFound = 3, NS_UpdateDownload = 4 };
+    // NS_UpdateByAdmin: a newer version exists but this copy cannot replace itself;
+    // nRet 1 when that version is required, oRet the text to show.
+    enum NotifyState { NS_StartupDone = 0, NS_UpdateFound = 3, NS_UpdateDownload = 4, NS_UpdateByAdmin = 5 };
     Q_ENUM(NotifyState)
 
     explicit WndSplash(QWindow* parent = nullptr);
@@ -47,6 +49,10 @@ public:
     Q_INVOKABLE void downloadUpdate();
     Q_INVOKABLE void startUpdate();
 
+    // False for a system install: the updater cannot write the program's folder.
+    static bool canReplaceProgram();
+    // What a user of such a copy is told about a newer version.
+    static QString adminUpdateText(const QString& version);
     // "updata.exe" in the program's own folder (from the module path).
     static QString updaterPath();
     // True when the file starts like a zip archive with content.

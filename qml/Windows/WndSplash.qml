@@ -213,6 +213,13 @@ CWndSplash {
         case CWndSplash.NS_UpdateFound:
             offerLoader.active = true
             break
+        case CWndSplash.NS_UpdateByAdmin:
+            LNGlobal.messageBox(wndSplash, oRet, nRet === 1 ? LNGlobal.AlertWarn : LNGlobal.AlertInfo, true)
+            if (nRet === 1)
+                wndSplash.close()
+            else
+                wndSplash.continueStartup()
+            break
         case CWndSplash.NS_UpdateDownload:
             if (nRet !== 200) {
                 LNGlobal.messageBox(wndSplash, oRet, LNGlobal.AlertError, true)
