@@ -18,9 +18,7 @@ if [ -z "$deb" ] || [ ! -x "$build/bin/xw-sandbox" ]; then
   bash "$root/scripts/package.sh"
   deb="$(ls "$build"/package/*.deb | head -n 1)"
 fi
-if ! command -v debootstrap >/dev/null; then
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
-fi
+bash "$root/scripts/setup.sh" debootstrap
 
 # The Debian 12 repositories this machine uses: "URI suite" pairs.
 mapfile -t repos < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' \

@@ -239,9 +239,22 @@ bool WndSplash::isZipPackage(const QString& path)
     return file.read(4) == QByteArray("PK\x03\x04", 4);
 }
 
+namespace {
+int& replaceableOverride()
+{
+    static int value = -1; // -1: ask the folder
+    return value;
+}
+} // namespace
+
 bool WndSplash::canReplaceProgram()
 {
-    return LNAppPaths::isPortable();
+    return replaceableOverride() < 0 ? LNAppPaths::isPortable() : replaceableOverride() == 1;
+}
+
+void WndSplash::setCanReplaceProgramForTests(int replaceable)
+{
+    replaceableOverride() = replaceable;
 }
 
 QString WndSplash::adminUpdateText(const QString& version)

@@ -51,6 +51,8 @@ public:
 
     // False for a system install: the updater cannot write the program's folder.
     static bool canReplaceProgram();
+    // 1 or 0 stands in for the folder's answer; -1 asks the folder again.
+    static void setCanReplaceProgramForTests(int replaceable);
     // What a user of such a copy is told about a newer version.
     static QString adminUpdateText(const QString& version);
     // "updata.exe" in the program's own folder (from the module path).

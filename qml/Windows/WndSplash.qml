@@ -214,7 +214,7 @@ CWndSplash {
             offerLoader.active = true
             break
         case CWndSplash.NS_UpdateByAdmin:
-            LNGlobal.messageBox(wndSplash, oRet, nRet === 1 ? LNGlobal.AlertWarn : LNGlobal.AlertInfo, true)
+            LNGlobal.messageBox(wndSplash, oRet, nRet === 1 ? LNGlobal.AlertError : LNGlobal.AlertInfo, true)
             if (nRet === 1)
                 wndSplash.close()
             else

@@ -169,12 +169,7 @@ private slots:
         const QString data = home.filePath(QStringLiteral("data/qyclient"));
         QVERIFY(runUntil(m_prefix.filePath(QStringLiteral("bin/qyclient")), home.path(),
             data + QStringLiteral("/infolog.log"), QStringLiteral("left to the administrator")));
-        // The message box of the notice; the picture is for a person to look at.
-        QDir().mkpath(QStringLiteral(XW_BINARY_DIR "/screenshots"));
-        QTest::qWait(1500);
-        QProcess::execute(QStringLiteral("import"),
-            { QStringLiteral("-window"), QStringLiteral("root"),
-                QStringLiteral(XW_BINARY_DIR "/screenshots/install_update_by_admin.png") });
+        // The notice itself is photographed by the splash window's test.
         QVERIFY(m_client.state() == QProcess::Running);
         QVERIFY(!QFile::exists(data + QStringLiteral("/temp.zip")));
         QCOMPARE(QDir(programFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
