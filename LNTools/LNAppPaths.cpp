@@ -45,10 +45,10 @@ bool LNAppPaths::isPortable()
 
 QString LNAppPaths::userFolder(int location, bool* created)
 {
-    QString base = QStandardPaths::writableLocation(static_cast<QStandardPaths::StandardLocation>(location));
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.") + packageName();
-    const QString folder = joined(base, packageName());
+    const QString base = QStandardPaths::writableLocation(static_cast<QStandardPaths::StandardLocation>(location));
+    // No standard location (no home in the environment): one hidden folder in the home Qt finds.
+    const QString folder
+        = base.isEmpty() ? QDir::homePath() + QStringLiteral("/.") + packageName() : joined(base, packageName());
     if (!*created)
         *created = makeOwnerOnlyFolder(folder);
     return folder;

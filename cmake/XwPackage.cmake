@@ -30,8 +30,13 @@ file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/packaging/changelog" CONTENT
 add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/packaging/changelog.gz"
   COMMAND gzip -n -9 -c "${CMAKE_BINARY_DIR}/packaging/changelog" > "${CMAKE_BINARY_DIR}/packaging/changelog.gz"
   DEPENDS "${CMAKE_BINARY_DIR}/packaging/changelog" VERBATIM)
-add_custom_target(xw_changelog ALL DEPENDS "${CMAKE_BINARY_DIR}/packaging/changelog.gz")
+# The manual page, compressed as Debian keeps them.
+add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/packaging/qyclient.1.gz"
+  COMMAND gzip -n -9 -c "${CMAKE_SOURCE_DIR}/packaging/qyclient.1" > "${CMAKE_BINARY_DIR}/packaging/qyclient.1.gz"
+  DEPENDS "${CMAKE_SOURCE_DIR}/packaging/qyclient.1" VERBATIM)
+add_custom_target(xw_changelog ALL DEPENDS "${CMAKE_BINARY_DIR}/packaging/changelog.gz" "${CMAKE_BINARY_DIR}/packaging/qyclient.1.gz")
 install(FILES "${CMAKE_BINARY_DIR}/packaging/changelog.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+install(FILES "${CMAKE_BINARY_DIR}/packaging/qyclient.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")

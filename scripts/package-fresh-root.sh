@@ -126,10 +126,10 @@ echo "----- client output"
 cat "$client_log"
 echo "----- $log"
 tr -d '\r' <"$log" 2>/dev/null | grep -v '^$' | grep -v '^[A-Z][a-z][a-z] ' || true
-echo "----- the teacher's files"
-(cd "$target/home/teacher" && find .local .cache -printf '%M %u %p\n' 2>/dev/null | sort -k3)
-echo "----- written into the program's folder"
-find "$target/usr/lib/qyclient" -newer "$target/tmp/$name" -print
+echo "----- the teacher's files of the program"
+chroot "$target" find /home/teacher/.local/share/qyclient /home/teacher/.cache/qyclient -printf '%M %u %p\n' | sort -k3
+echo "----- the program's folder (nothing but the program)"
+ls -A "$target/usr/lib/qyclient"
 if [ -z "$shown" ]; then
   echo "fresh-root: FAILED: the login window did not show" >&2
   exit 1
