@@ -21,7 +21,7 @@ echo "package: desktop-file-validate: clean"
 
 lintian_out="$build/package/lintian.txt"
 # Exit status 2 or more is lintian itself failing; 1 means it found something.
-lintian --no-tag-display-limit "$deb" >"$lintian_out" 2>&1 || [ $? -lt 2 ]
+lintian --tag-display-limit 0 "$deb" >"$lintian_out" 2>&1 || [ $? -lt 2 ]
 errors="$(grep -c '^E: ' "$lintian_out" || true)"
 warnings="$(grep -c '^W: ' "$lintian_out" || true)"
 cat "$lintian_out"
