@@ -10,7 +10,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
 
 #include <signal.h>
 
