@@ -10,7 +10,7 @@
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
 #include "tests/support/SandboxProcess.h"
-#include "tests/windows/UiTestSupport.h"
+#include "tests/support/UiTestSupport.h"
 #include "views/AppStartup.h"
 #include "views/QmlTypes.h"
 #include "webapi/base/WebApiBase.h"
