@@ -1,6 +1,6 @@
 #include "LNTools/LNLogger.h"
 
-#include "LNTools/LNTool.h"
+#include "LNTools/LNAppPaths.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -28,7 +28,7 @@ QString LNLogger::formatLine(const QString& text, int level)
 
 QString LNLogger::logFilePath()
 {
-    return LNTool::pathBesideExecutable(QStringLiteral("infolog.log"));
+    return LNAppPaths::dataFile(QStringLiteral("infolog.log"));
 }
 
 QByteArray LNLogger::formatRecord(const QString& line)

@@ -1,5 +1,5 @@
 #pragma once
-// Appends log records to "infolog.log" beside the executable. Stateless: every
+// Appends log records to "infolog.log" in the log folder (LNAppPaths). Stateless: every
 // record opens, appends and closes the file, so a file deleted while the
 // program runs is simply created again by the next record.
 #include <QObject>

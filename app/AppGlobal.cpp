@@ -1,5 +1,6 @@
 #include "app/AppGlobal.h"
 
+#include "LNTools/LNAppPaths.h"
 #include "LNTools/LNHttpRequest.h"
 #include "LNTools/LNJsonResult.h"
 #include "LNTools/LNLogCategories.h"
@@ -28,9 +29,9 @@ const char* const kFontFiles[AppGlobal::FontCount] = {
     ":/Resources/Themes/迷你简少儿.TTF",
 };
 
-QString userDataPathBesideExecutable()
+QString defaultUserDataPath()
 {
-    return LNTool::pathBesideExecutable(QStringLiteral("userdata"));
+    return LNAppPaths::dataFile(QStringLiteral("userdata"));
 }
 } // namespace
 
@@ -43,7 +44,7 @@ AppGlobal::AppGlobal(QObject* parent)
     , m_pRequests(new LNRequestRegistry(this))
 {
     if (QCoreApplication::instance())
-        m_strUserDataPath = userDataPathBesideExecutable();
+        m_strUserDataPath = defaultUserDataPath();
     // The result layer's signals become this object's, at once and on the emitting thread.
     LNNetworkHub* hub = LNNetworkHub::instance();
     connect(hub, &LNNetworkHub::tokenInvalid, this, &AppGlobal::tokenInvalid, Qt::DirectConnection);
@@ -59,7 +60,7 @@ AppGlobal* AppGlobal::instance()
 QString AppGlobal::userDataPath() const
 {
     if (m_strUserDataPath.isEmpty() && QCoreApplication::instance())
-        return userDataPathBesideExecutable();
+        return defaultUserDataPath();
     return m_strUserDataPath;
 }
 
@@ -72,7 +73,7 @@ bool AppGlobal::createUserDataFolder()
         return false;
     }
     if (m_strUserDataPath.isEmpty())
-        m_strUserDataPath = userDataPathBesideExecutable();
+        m_strUserDataPath = defaultUserDataPath();
     if (QDir().mkpath(m_strUserDataPath))
         return true;
     qCWarning(lcApp) << "cannot create" << m_strUserDataPath;

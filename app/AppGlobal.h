@@ -77,7 +77,7 @@ public:
     QString appName() const { return m_strAppName; }
     QString appVersion() const { return m_strAppVersion; }
     double appVersionNumber() const { return m_dAppVersionNumber; }
-    // "userdata" beside the executable; empty while no application object exists.
+    // "userdata" in the data folder (LNAppPaths); empty while no application object exists.
     QString userDataPath() const;
     MainDBContext* config() const { return m_pConfig; }
     int fontId(FontSlot slot) const { return m_nFontIds[slot]; }

@@ -1,5 +1,6 @@
 #include "app/MainDBContext.h"
 
+#include "LNTools/LNAppPaths.h"
 #include "LNTools/LNLogCategories.h"
 #include "LNTools/LNTool.h"
 #include "LNTools/platform/LNPlatform.h"
@@ -38,11 +39,13 @@ MainDBContext* MainDBContext::instance()
 
 QString MainDBContext::databasePath()
 {
-    return LNTool::pathBesideExecutable(QStringLiteral("ZiRUziz.dat"));
+    return LNAppPaths::dataFile(QStringLiteral("ZiRUziz.dat"));
 }
 
 QString MainDBContext::defaultVideoCachePath()
 {
+    if (!LNAppPaths::isPortable())
+        return LNAppPaths::cacheFolder() + QStringLiteral("/videocache");
     const QString folder = LNTool::appDirPath();
     if (folder.isEmpty())
         return LNTool::pathBesideExecutable(QStringLiteral("videocache"));

@@ -1,5 +1,5 @@
 #pragma once
-// The settings store: one SQLite file beside the executable with a version
+// The settings store: one SQLite file in the data folder with a version
 // table and the key/value table "appconfig". Every setting is cached in memory
 // after start-up; reads come from the cache, writes go to the file first and
 // reach the cache only when the file took them.
@@ -21,10 +21,11 @@ public:
     // The one context; created on first use, never destroyed.
     static MainDBContext* instance();
 
-    // "ZiRUziz.dat" beside the executable.
+    // "ZiRUziz.dat" in the data folder (LNAppPaths: beside the executable for a portable copy).
     static QString databasePath();
     // Default parent folder of the video cache: the executable's folder + "videocache",
-    // written with the separator the module path uses.
+    // written with the separator the module path uses; for a system install
+    // "videocache" in the user's cache folder.
     static QString defaultVideoCachePath();
 
     // Opens the default "QSQLITE" connection on databasePath() and brings the tables to

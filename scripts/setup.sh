@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the run and the tests need, plus the
 # Font Awesome 5 files from npm. Idempotent: does nothing when all of it is
-# already present.
+# already present. Arguments name further packages a caller needs as well
+# (scripts/package.sh: the packaging tools).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/.." && pwd)"
@@ -22,6 +23,7 @@ packages=(
   ffmpeg librsvg2-bin imagemagick
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming fontconfig
   curl ca-certificates ccache
+  "$@"
 )
 
 missing=()

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 
 QYTFlashPlayer::QYTFlashPlayer(QObject* parent)
@@ -45,7 +46,11 @@ QString QYTFlashPlayer::emulatorDir()
     if (!emulatorDirOverride().isEmpty())
         return QFileInfo(emulatorDirOverride() + QStringLiteral("/ruffle.js")).isFile() ? emulatorDirOverride()
                                                                                         : QString();
-    QStringList candidates { QCoreApplication::applicationDirPath() + QStringLiteral("/ruffle") };
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QStringList candidates { programFolder + QStringLiteral("/ruffle") };
+#ifdef XW_RUFFLE_INSTALLED
+    candidates << QDir::cleanPath(programFolder + QStringLiteral("/" XW_RUFFLE_INSTALLED));
+#endif
 #ifdef XW_RUFFLE_DIR
     candidates << QStringLiteral(XW_RUFFLE_DIR);
 #endif

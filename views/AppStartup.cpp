@@ -1,5 +1,6 @@
 #include "views/AppStartup.h"
 
+#include "LNTools/LNAppPaths.h"
 #include "LNTools/LNLogCategories.h"
 #include "LNTools/LNQuickWindow.h"
 #include "LNTools/platform/LNPlatform.h"
@@ -7,9 +8,12 @@
 #include "app/AppInstanceChannel.h"
 #include "app/MainDBContext.h"
 #include "views/QmlTypes.h"
+#include "webapi/base/WebApiBase.h"
+#include "webapi/base/WebApiServerUrl.h"
 #include "windows/WndMain.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -26,6 +30,7 @@ const QString kKeyRestartReason = QStringLiteral("restart_ra");
 const QString kRestartAfterGraphicsSwitch = QStringLiteral("ogltype");
 const QString kRestartForNewLogin = QStringLiteral("relogin");
 bool s_bRefusedForRunningInstance = false;
+bool s_bServerFromCommandLine = false;
 
 void showError(const QString& text)
 {
@@ -41,7 +46,9 @@ const QStringList kKaiFaces { QStringLiteral("AR PL UKai CN"), QStringLiteral("A
 
 void AppStartup::installCrashHandler()
 {
-    LNPlatform::installCrashHandler("crash.dmp", "错误", "非常抱歉，程序无法继续运行，请联系客服人员！");
+    // Kept for the whole run: the handler may only copy it when the crash comes.
+    static const QByteArray dumpPath = QFile::encodeName(LNAppPaths::crashDumpPath());
+    LNPlatform::installCrashHandler(dumpPath.constData(), "错误", "非常抱歉，程序无法继续运行，请联系客服人员！");
 }
 
 bool AppStartup::hasGodModeArgument(int argc, const char* const* argv)
@@ -55,18 +62,20 @@ bool AppStartup::hasGodModeArgument(int argc, const char* const* argv)
 
 QString AppStartup::iniPathFor(const QString& modulePath, QChar separator)
 {
-    const int cut = modulePath.lastIndexOf(separator);
-    const QString folder = cut < 0 ? QString() : modulePath.left(cut);
-    QString baseName = cut < 0 ? modulePath : modulePath.mid(cut + 1);
-    const int dot = baseName.lastIndexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        baseName.truncate(dot);
-    return folder + separator + baseName + QStringLiteral(".ini");
+    return LNAppPaths::iniPathFor(modulePath, separator);
+}
+
+WebApiServerUrl::Choice AppStartup::chooseServer(int argc, const char* const* argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return WebApiServerUrl::choose(arguments, LNAppPaths::programIniPath(), LNAppPaths::systemIniPath());
 }
 
 QString AppStartup::iniPath()
 {
-    return iniPathFor(QString::fromStdString(LNPlatform::modulePath()), QLatin1Char(LNPlatform::pathSeparator()));
+    return LNAppPaths::iniPath();
 }
 
 std::unique_ptr<QSettings> AppStartup::openSettings(const QString& path)
@@ -122,13 +131,21 @@ void AppStartup::answerSecondStart()
         LNPlatform::ButtonsOk, LNPlatform::IconWarning);
 }
 
+std::vector<std::string> AppStartup::restartArguments()
+{
+    // A server chosen on the command line stays chosen; the INI and the default are read again anyway.
+    if (!s_bServerFromCommandLine)
+        return {};
+    return { WebApiServerUrl::Argument, WebApiBase::baseUrl().toStdString() };
+}
+
 bool AppStartup::restartForNewLogin()
 {
     // The new copy reads the reason once and waits for this instance's lock.
     std::unique_ptr<QSettings> settings = openSettings();
     settings->setValue(kKeyRestartReason, kRestartForNewLogin);
     settings->sync();
-    if (LNPlatform::startDetached(LNPlatform::modulePath()))
+    if (LNPlatform::startDetached(LNPlatform::modulePath(), restartArguments()))
         return true;
     settings->remove(kKeyRestartReason);
     settings->sync();
@@ -174,7 +191,7 @@ AppStartup::FallbackActions AppStartup::nativeFallbackActions()
                    LNPlatform::ButtonsOkCancel, LNPlatform::IconWarning)
             == LNPlatform::ResultOk;
     };
-    actions.restart = [] { return LNPlatform::startDetached(LNPlatform::modulePath()); };
+    actions.restart = [] { return LNPlatform::startDetached(LNPlatform::modulePath(), restartArguments()); };
     actions.reportRestartFailure
         = [] { showError(QStringLiteral("无法重新启动程序，请从桌面快捷方式或安装目录里重新启动程序。")); };
     return actions;
@@ -355,10 +372,26 @@ int AppStartup::run(int argc, char* argv[], const std::function<void()>& beforeS
 
     // The web engine reads its switches from this fixed command line, never the user's.
     auto app = std::make_unique<QApplication>(engineArgc(), engineArgv());
+    const WebApiServerUrl::Choice server = chooseServer(argc, argv);
+    if (!server.error.isEmpty()) {
+        qCWarning(lcApp) << "unusable API server" << server.value << "from" << server.source << ":" << server.error;
+        showError(WebApiServerUrl::errorText(server));
+        app.reset();
+        return 0;
+    }
+    WebApiBase::setBaseUrl(server.url);
+    s_bServerFromCommandLine = server.fromCommandLine;
     if (!initApplication(*app, *settings)) {
         app.reset();
         return 0;
     }
+    AppGlobal::instance()->log(QStringLiteral("API server %1 (%2)").arg(server.url, server.source), AppGlobal::LogInfo,
+        true, true);
+    AppGlobal::instance()->log(QStringLiteral("files in %1%2")
+                                   .arg(LNAppPaths::dataFolder(),
+                                       LNAppPaths::isPortable() ? QStringLiteral(" (beside the program)")
+                                                                : QStringLiteral(" (this user's folder)")),
+        AppGlobal::LogInfo, true, true);
     if (godMode)
         AppGlobal::instance()->setGodMode(1);
     if (beforeSplash)

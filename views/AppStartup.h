@@ -4,10 +4,14 @@
 // mode, database, global object, fonts. main.cpp strings them together.
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include "webapi/base/WebApiServerUrl.h"
 
 class QApplication;
 class QFont;
@@ -21,14 +25,18 @@ public:
     static constexpr const char* UpdaterStartArgument = "/updata_start";
     static constexpr const char* GodModeArgument = "--im-god";
 
-    // Crash dump "crash.dmp" in the working directory; then the process ends.
+    // Crash dump (LNAppPaths::crashDumpPath()); then the process ends.
     static void installCrashHandler();
 
     // True when any argument after the program name is exactly "--im-god".
     static bool hasGodModeArgument(int argc, const char* const* argv);
 
-    // The INI beside the executable, named after its base name: "<folder><sep><base>.ini".
+    // The API server for this run: "--api-url", the program's INI, the system INI, the compiled one.
+    static WebApiServerUrl::Choice chooseServer(int argc, const char* const* argv);
+
+    // The INI named after the executable's base name: "<folder><sep><base>.ini".
     static QString iniPathFor(const QString& modulePath, QChar separator);
+    // Beside the executable for a portable copy, else in the user's data folder (LNAppPaths).
     static QString iniPath();
     // The INI as QSettings, UTF-8.
     static std::unique_ptr<QSettings> openSettings(const QString& path = iniPath());
@@ -43,6 +51,8 @@ public:
     // answer within a second. Needs an application object.
     static void answerSecondStart();
 
+    // What a new copy of this program is started with: the "--api-url" this one got, if any.
+    static std::vector<std::string> restartArguments();
     // Starts a new copy of the running executable (whatever its file name) that gets
     // past the instance check and holds the lock once this process has ended.
     static bool restartForNewLogin();

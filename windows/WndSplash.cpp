@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include "LNTools/LNAppPaths.h"
 #include "LNTools/LNHttpClient.h"
 #include "LNTools/LNHttpRequest.h"
 #include "LNTools/LNLogCategories.h"
@@ -78,6 +79,12 @@ void WndSplash::checkUpdate()
             self->m_strUpdateDetail = AppGlobal::capText(result.content(), kMaxDetailChars);
             self->m_bIsForceUpdate = result.is_force() == 1;
             self->m_strUpdateVer = result.version();
+            if (!canReplaceProgram()) {
+                // A system install: the updater could not replace the program; the administrator updates it.
+                self->trace(QStringLiteral("update %1 left to the administrator").arg(self->m_strUpdateVer));
+                emit self->stateNotify(NS_UpdateByAdmin, self->m_bIsForceUpdate ? 1 : 0, adminUpdateText(self->m_strUpdateVer));
+                return;
+            }
             emit self->stateNotify(NS_UpdateFound, 200);
             return;
         }
@@ -188,7 +195,7 @@ void WndSplash::downloadUpdate()
     if (m_pUpdateReply)
         return; // already downloading
 
-    m_fileUpdate.setFileName(LNTool::pathBesideExecutable(QString::fromLatin1(kPackageName)));
+    m_fileUpdate.setFileName(LNAppPaths::dataFile(QString::fromLatin1(kPackageName)));
     if (!m_fileUpdate.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         emit stateNotify(
             NS_UpdateDownload, 2, QStringLiteral("无法创建更新文件，请确定有足够的磁盘空间进行更新操作！"));
@@ -270,6 +277,31 @@ bool WndSplash::isZipPackage(const QString& path)
         return false;
     // The local-file-header signature every zip archive with content starts with.
     return file.read(4) == QByteArray("PK\x03\x04", 4);
+}
+
+namespace {
+int& replaceableOverride()
+{
+    static int value = -1; // -1: ask the folder
+    return value;
+}
+} // namespace
+
+bool WndSplash::canReplaceProgram()
+{
+    return replaceableOverride() < 0 ? LNAppPaths::isPortable() : replaceableOverride() == 1;
+}
+
+void WndSplash::setCanReplaceProgramForTests(int replaceable)
+{
+    replaceableOverride() = replaceable;
+}
+
+QString WndSplash::adminUpdateText(const QString& version)
+{
+    const QString found = version.isEmpty() ? QStringLiteral("发现新版本。")
+                                            : QStringLiteral("发现新版本 %1。").arg(version);
+    return found + QStringLiteral("\n本机的青砚堂校外版由管理员安装，请联系管理员更新。");
 }
 
 QString WndSplash::updaterPath()

@@ -23,7 +23,10 @@ public:
     // stateNotify ids
     // NS_OfflineOffer: the server cannot be reached and a recent sign-in is kept:
     // the splash offers 离线使用 beside 重试 and 退出 (oRet: what failed).
-    enum NotifyState { NS_StartupDone = 0, NS_UpdateFound = 3, NS_UpdateDownload = 4, NS_OfflineOffer = 5 };
+    // NS_UpdateByAdmin: a newer version exists but this copy cannot replace itself;
+    // nRet 1 when that version is required, oRet the text to show.
+    enum NotifyState { NS_StartupDone = 0, NS_UpdateFound = 3, NS_UpdateDownload = 4, NS_OfflineOffer = 5,
+        NS_UpdateByAdmin = 6 };
     Q_ENUM(NotifyState)
 
     explicit WndSplash(QWindow* parent = nullptr);
@@ -54,6 +57,12 @@ public:
     Q_INVOKABLE void retryStartup();
     Q_INVOKABLE void quitStartup();
 
+    // False for a system install: the updater cannot write the program's folder.
+    static bool canReplaceProgram();
+    // 1 or 0 stands in for the folder's answer; -1 asks the folder again.
+    static void setCanReplaceProgramForTests(int replaceable);
+    // What a user of such a copy is told about a newer version.
+    static QString adminUpdateText(const QString& version);
     // "updata.exe" in the program's own folder (from the module path).
     static QString updaterPath();
     // True when the file starts like a zip archive with content.

@@ -53,8 +53,8 @@ std::vector<std::string> runningProcessNames(bool* ok);
 // the process. The texts are copied.
 void installCrashHandler(const char* dumpFileName, const char* title, const char* message);
 
-// Starts the program at `path` detached, without arguments.
-bool startDetached(const std::string& path);
+// Starts the program at `path` detached, with `arguments` (none by default).
+bool startDetached(const std::string& path, const std::vector<std::string>& arguments = {});
 
 // ---- sockets ---------------------------------------------------------------
 // Options of a listening socket, set before it is bound: no other socket may
@@ -145,6 +145,12 @@ RenameResult renameNoReplace(const std::string& from, const std::string& to);
 // (rename(2); MoveFileExW with MOVEFILE_REPLACE_EXISTING). Nothing is forced
 // to the disk: a killed process leaves the old file or the new one.
 bool replaceFile(const std::string& from, const std::string& to);
+
+// Whether the folder's own permissions let this user add files to it. The
+// administrator's override does not count: a folder nobody may write (a
+// program folder made read-only) answers false for root too, so an installed
+// copy behaves the same for every user. Read-only file systems answer false.
+bool folderAllowsWriting(const std::string& path);
 
 // ---- system information ----------------------------------------------------
 // Free bytes available to the caller on the volume holding `path`; -1 on failure.

@@ -309,6 +309,13 @@ CWndSplash {
             offlineLoader.reason = String(oRet)
             offlineLoader.active = true
             break
+        case CWndSplash.NS_UpdateByAdmin:
+            LNGlobal.messageBox(wndSplash, oRet, nRet === 1 ? LNGlobal.AlertError : LNGlobal.AlertInfo, true)
+            if (nRet === 1)
+                wndSplash.close()
+            else
+                wndSplash.continueStartup()
+            break
         case CWndSplash.NS_UpdateDownload:
             if (nRet !== 200) {
                 LNGlobal.messageBox(wndSplash, oRet, LNGlobal.AlertError, true)

@@ -20,7 +20,7 @@
 #include "webapi/base/ContentFallback.h"
 #include "webapi/base/OfflineProbe.h"
 #include "webapi/materials/WebApiMaterials.h"
-#include "windows/KWMLItem.h"
+#include "windows/lessons/KWMLItem.h"
 #include "windows/OfflineLessons.h"
 #include "webapi/base/WebApiBase.h"
 #include "windows/WndLogin.h"

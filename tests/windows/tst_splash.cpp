@@ -148,6 +148,41 @@ private slots:
         QVERIFY(!logText().contains(QStringLiteral("initNetwork 1")));
     }
 
+    // A system install cannot replace its own program: no offer, the administrator is named.
+    void systemInstallLeavesTheUpdateToTheAdministrator_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("optional: goes on to the login") << "optional";
+        QTest::newRow("forced: ends") << "forced";
+    }
+    void systemInstallLeavesTheUpdateToTheAdministrator()
+    {
+        QFETCH(QString, mode);
+        WndSplash::setCanReplaceProgramForTests(0);
+        const auto restore = qScopeGuard([] { WndSplash::setCanReplaceProgramForTests(-1); });
+        QVERIFY(sandbox.setUpdateMode(mode));
+        DialogAnswerer dialog;
+        dialog.beforeClick = [mode](QQuickWindow* dlg) {
+            if (mode == QLatin1String("optional"))
+                screenshot(dlg, QStringLiteral("splash_update_by_admin"));
+        };
+        dialog.answer();
+        WndSplash* splash = openSplash();
+        QVERIFY(splash);
+        QPointer<WndSplash> guard(splash);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.answered(), 20000);
+        QCOMPARE(dialog.text(), QStringLiteral("发现新版本 2.0.8。\n本机的青砚堂校外版由管理员安装，请联系管理员更新。"));
+        QVERIFY(!offerShown(splash));
+        if (mode == QLatin1String("optional")) {
+            QTRY_VERIFY_WITH_TIMEOUT(findWindow<WndLogin>() != nullptr, 20000);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 20000);
+            QVERIFY(!logText().contains(QStringLiteral("initNetwork 1")));
+        }
+        QVERIFY(logText().contains(QStringLiteral("update 2.0.8 left to the administrator")));
+        QVERIFY(!QFile::exists(appDir + QStringLiteral("/temp.zip")));
+    }
+
     void failedDownloadIsReported()
     {
         QVERIFY(sandbox.setUpdateMode(QStringLiteral("forced")));

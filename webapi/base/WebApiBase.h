@@ -41,12 +41,14 @@ public:
     QObject* owner() const { return m_pOwner; }
     LNHttpClient* client() const { return m_pClient; }
 
-    // The API server's base URL ("http://...", ending in "/").
+    // The API server's base URL ("http://..." or "https://...", ending in "/"): the one
+    // chosen at start (WebApiServerUrl), else the one compiled in.
     static QString baseUrl();
-    // Test seam: services built after this call use `url` (an in-process test
-    // server) instead of the configured base URL; an empty url restores it.
-    // Not for production code: the base URL is fixed at configure time.
-    static void setBaseUrlForTests(const QString& url);
+    // Services built after this call use `url` (checked by the caller); an empty url
+    // restores the compiled one. Start-up sets the chosen server through it.
+    static void setBaseUrl(const QString& url);
+    // The same, for tests pointing the services at their own server.
+    static void setBaseUrlForTests(const QString& url) { setBaseUrl(url); }
     // "%1%2" with the base URL and the prefix, followed by the path.
     static QString apiUrl(const QString& prefix, const QString& path);
 

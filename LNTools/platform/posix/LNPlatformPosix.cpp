@@ -89,10 +89,13 @@ namespace {
     QString runtimeFile(const std::string& name, const char* suffix)
     {
         QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (dir.isEmpty() || !QDir().mkpath(dir))
-            dir = QStringLiteral("/tmp");
         QString fileName = QString::fromStdString(name);
         fileName.replace(QLatin1Char('/'), QLatin1Char('_'));
+        if (dir.isEmpty() || !QDir().mkpath(dir)) {
+            // A folder shared by all users: the user's id keeps the rule one client per user.
+            dir = QStringLiteral("/tmp");
+            fileName += QStringLiteral("-%1").arg(::getuid());
+        }
         return dir + QLatin1Char('/') + fileName + QLatin1String(suffix);
     }
 
@@ -224,7 +227,7 @@ std::vector<std::string> runningProcessNames(bool* ok)
 
 namespace {
 
-    char g_dumpFile[256];
+    char g_dumpFile[PATH_MAX];
     char g_crashText[1024];
     const int g_fatalSignals[] = { SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT };
 
@@ -324,9 +327,12 @@ void installCrashHandler(const char* dumpFileName, const char* title, const char
         ::sigaction(sig, &action, nullptr);
 }
 
-bool startDetached(const std::string& path)
+bool startDetached(const std::string& path, const std::vector<std::string>& arguments)
 {
-    return QProcess::startDetached(QString::fromStdString(path), QStringList());
+    QStringList list;
+    for (const std::string& argument : arguments)
+        list << QString::fromStdString(argument);
+    return QProcess::startDetached(QString::fromStdString(path), list);
 }
 
 // ---- windows ---------------------------------------------------------------
@@ -524,6 +530,19 @@ RenameResult renameNoReplace(const std::string& from, const std::string& to)
 bool replaceFile(const std::string& from, const std::string& to)
 {
     return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool folderAllowsWriting(const std::string& path)
+{
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    // access() also answers for ACLs and read-only mounts, but root passes it regardless of the bits.
+    if (::access(path.c_str(), W_OK | X_OK) != 0)
+        return false;
+    if (::geteuid() != 0)
+        return true;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
 std::int64_t freeDiskSpace(const std::string& path)

@@ -188,10 +188,27 @@ void installCrashHandler(const char* dumpFileName, const char* title, const char
     ::SetUnhandledExceptionFilter(unhandledExceptionFilter);
 }
 
-bool startDetached(const std::string& path)
+bool startDetached(const std::string& path, const std::vector<std::string>& arguments)
 {
     const std::wstring program = toWide(path);
     std::wstring commandLine = L"\"" + program + L"\"";
+    // Quoted the way the C runtime splits a command line: backslashes before a quote doubled.
+    for (const std::string& argument : arguments) {
+        const std::wstring wide = toWide(argument);
+        commandLine += L" \"";
+        size_t backslashes = 0;
+        for (wchar_t c : wide) {
+            if (c == L'\\') {
+                ++backslashes;
+                continue;
+            }
+            commandLine.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+            backslashes = 0;
+            commandLine += c;
+        }
+        commandLine.append(backslashes * 2, L'\\');
+        commandLine += L'"';
+    }
     STARTUPINFOW startup;
     ::ZeroMemory(&startup, sizeof startup);
     startup.cb = sizeof startup;
@@ -391,6 +408,24 @@ RenameResult renameNoReplace(const std::string& from, const std::string& to)
 bool replaceFile(const std::string& from, const std::string& to)
 {
     return ::MoveFileExW(toWide(from).c_str(), toWide(to).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+bool folderAllowsWriting(const std::string& path)
+{
+    // Without elevation a folder under Program Files refuses new files; the only sure
+    // answer is to try one.
+    std::wstring probe = toWide(path);
+    if (probe.empty())
+        return false;
+    if (probe.back() != L'\\' && probe.back() != L'/')
+        probe += L'\\';
+    probe += L"~qyclient-write-probe.tmp";
+    HANDLE file = ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return ::GetLastError() == ERROR_FILE_EXISTS;
+    ::CloseHandle(file);
+    return true;
 }
 
 std::int64_t freeDiskSpace(const std::string& path)
