@@ -24,6 +24,7 @@
 #include "windows/WndMsgDialog.h"
 #include "windows/WndSplash.h"
 #include "windows/WndVideoCacheSetting.h"
+#include "windows/search/SearchController.h"
 
 #include <QQmlEngine>
 #include <QtQml>
@@ -60,6 +61,7 @@ void registerQmlTypes()
     qmlRegisterType<ViewHanzijiazu>(kUri, 1, 0, "CRTOViewHanzijiazu");
     qmlRegisterType<ViewBanjiMgr>(kUri, 1, 0, "CRTOViewBanjiMgr");
     qmlRegisterType<ViewZuoyeMgr>(kUri, 1, 0, "CRTOViewZuoyeMgr");
+    qmlRegisterType<SearchController>(kUri, 1, 0, "CRTOSearch");
     qmlRegisterType<QYTVideoPlayer>(kUri, 1, 0, "CRTOQYTVideoPlayer");
     qmlRegisterType<QYTVLCVideoPlayer>(kUri, 1, 0, "CRTOQYTVLCVideoPlayer");
     qmlRegisterType<QYTFlashPlayer>(kUri, 1, 0, "CRTOQYTFlashPlayer");

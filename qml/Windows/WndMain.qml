@@ -41,6 +41,7 @@ import "Views/Common"
 //     fullScreenView(f, item, op)        in-window full screen for players
 //     signal playerTypeChanged(type)     "1" QtAV / "2" VLC, from the player pop-up
 //   wnd.switchBGImage(idx)               full-window background 0, 1 or 2
+//   wnd.search                           the search controller (title-bar field, Ctrl+F or "/")
 CWndMain {
     id: wndMain
     objectName: "WndMain"
@@ -50,6 +51,7 @@ CWndMain {
     readonly property bool onHome: mainNav.currentItem !== null && mainNav.currentItem.objectName === "ViewMain_qml"
     property int bgIndex: 0
     property alias mainNav: mainNav
+    readonly property alias search: searchCtl
 
     borderLess: true
     borderlessWndWidth: 1280
@@ -78,6 +80,16 @@ CWndMain {
         if (mainNav.depth > 1)
             mainNav.pop()
         return true
+    }
+
+    // ---- search ----
+    CRTOSearch { id: searchCtl; backgroundRefresh: true }
+    Shortcut { sequence: StandardKey.Find; onActivated: searchField.activate() }
+    // "/" only where it is not text being typed.
+    Shortcut {
+        sequence: "/"
+        enabled: !(wndMain.activeFocusItem && wndMain.activeFocusItem.cursorPosition !== undefined)
+        onActivated: searchField.activate()
     }
 
     // ---- backgrounds ----
@@ -130,7 +142,7 @@ CWndMain {
             objectName: "titleBarEntries"
             active: !wndMain.onHome
             anchors.fill: parent
-            anchors.rightMargin: windowButtons.width + apiLabel.width + 10
+            anchors.rightMargin: windowButtons.width + apiLabel.width + searchField.width + 20
             sourceComponent: wndMain.tallTitleBar ? tallRow : shortRow
         }
 
@@ -187,6 +199,16 @@ CWndMain {
                     }
                 }
             }
+        }
+
+        SearchField {
+            id: searchField
+            objectName: "titleSearch"
+            anchors.right: apiLabel.left
+            anchors.rightMargin: 10
+            y: 3
+            wnd: wndMain
+            controller: searchCtl
         }
 
         Text {
