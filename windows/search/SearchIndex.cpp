@@ -13,7 +13,7 @@ const quint32 kFileMagic = 0x58575349; // "XWSI"
 const qint32 kFileVersion = 1;
 // A prefix of one or two letters matches a large part of any index: looking
 // further than this adds nothing a screenful could show.
-const int kMaxKeysPerLookup = 20000;
+const int kMaxKeysPerLookup = 5000;
 
 // The searchable parts of a text: one toneless syllable per Han character,
 // one lower-case word per run of Latin letters and digits.
@@ -41,8 +41,8 @@ Parts partsOf(const QString& text)
             endWord();
             const QString s = st.syllable(c);
             if (!s.isEmpty()) {
-                parts.toneless.append(SearchText::toneless(s));
-                parts.toned.append(s.normalized(QString::NormalizationForm_C));
+                parts.toneless.append(st.tonelessSyllable(c));
+                parts.toned.append(s);
             }
         } else if (c < 0x10000 && QChar(c).isLetterOrNumber()) {
             word.append(QChar(c));

@@ -54,6 +54,19 @@ QString SearchText::syllable(uint ucs4)
     if (!isHan(ucs4))
         return QString();
     QMutexLocker locker(&m_mutex);
+    return lookUp(ucs4).toned;
+}
+
+QString SearchText::tonelessSyllable(uint ucs4)
+{
+    if (!isHan(ucs4))
+        return QString();
+    QMutexLocker locker(&m_mutex);
+    return lookUp(ucs4).toneless;
+}
+
+const SearchText::Syllable& SearchText::lookUp(uint ucs4)
+{
     auto found = m_syllables.constFind(ucs4);
     if (found != m_syllables.constEnd())
         return *found;
@@ -70,8 +83,8 @@ QString SearchText::syllable(uint ucs4)
             }
         }
     }
-    m_syllables.insert(ucs4, latin);
-    return latin;
+    latin = latin.normalized(QString::NormalizationForm_C);
+    return *m_syllables.insert(ucs4, Syllable { latin, toneless(latin) });
 }
 
 QStringList SearchText::syllables(const QString& text)
@@ -88,7 +101,10 @@ QStringList SearchText::syllables(const QString& text)
 
 QString SearchText::simplified(const QString& text)
 {
-    if (text.isEmpty())
+    bool han = false;
+    for (const QChar ch : text)
+        han = han || ch.unicode() >= 0x2E80;
+    if (!han)
         return text;
     QMutexLocker locker(&m_mutex);
     if (m_pConverters->t2s == reinterpret_cast<opencc_t>(-1))

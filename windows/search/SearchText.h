@@ -26,6 +26,8 @@ public:
     QStringList syllables(const QString& text);
     // The toned syllable of one Han character ("lín"); empty when it has none.
     QString syllable(uint ucs4);
+    // The same without its tone ("lin").
+    QString tonelessSyllable(uint ucs4);
     // The simplified form of a text ("論語" gives "论语"); the text itself when
     // the converter is missing.
     QString simplified(const QString& text);
@@ -40,5 +42,11 @@ private:
 
     QMutex m_mutex;
     std::unique_ptr<Converters> m_pConverters;
-    QHash<uint, QString> m_syllables;
+    struct Syllable
+    {
+        QString toned;
+        QString toneless;
+    };
+    const Syllable& lookUp(uint ucs4); // under m_mutex
+    QHash<uint, Syllable> m_syllables;
 };
