@@ -31,8 +31,8 @@ QString randomHan(QRandomGenerator& rng, int n)
 
 QVector<SearchEntry> generate()
 {
-    static const char* modules[] = { "textbook1", "textbook2", "textbook3", "qimeng", "primary", "kaishu",
-        "xingkai", "strokes", "compound", "radicals", "copybooks", "families", "classics" };
+    static const char* modules[] = { "textbook1", "textbook2", "textbook3", "qimeng", "primary", "kaishu", "xingkai",
+        "strokes", "compound", "radicals", "copybooks", "families", "classics" };
     QRandomGenerator rng(20261213);
     QVector<SearchEntry> out;
     out.reserve(kEntries);
@@ -136,6 +136,7 @@ int main(int argc, char* argv[])
     out.flush();
     BenchSummary::row("search query, 20,000 entries (us) vs substring scan", oursUs, scanUs, 1.0, BenchSummary::AtMost);
     BenchSummary::row("  search query median (us) vs the 5 ms goal", oursUs, 5000, 1.0, BenchSummary::AtMost);
-    BenchSummary::row("  GUI stall while the index builds (ms) vs the 20 ms goal", stallMs, 20, 1.0, BenchSummary::AtMost);
+    BenchSummary::row(
+        "  GUI stall while the index builds (ms) vs the 20 ms goal", stallMs, 20, 1.0, BenchSummary::AtMost);
     return 0;
 }

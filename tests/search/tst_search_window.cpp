@@ -23,10 +23,7 @@ class TstSearchWindow : public QObject
     QPointer<WndMain> wnd;
 
     QObject* nav() const { return wnd ? wnd->findChild<QObject*>(QStringLiteral("mainNav")) : nullptr; }
-    QQuickItem* current() const
-    {
-        return nav() ? qvariant_cast<QQuickItem*>(nav()->property("currentItem")) : nullptr;
-    }
+    QQuickItem* current() const { return nav() ? qvariant_cast<QQuickItem*>(nav()->property("currentItem")) : nullptr; }
     QString currentName() const { return current() ? current()->objectName() : QString(); }
     bool settled() const { return nav() && !nav()->property("busy").toBool(); }
     SearchController* search() const
@@ -66,7 +63,7 @@ private slots:
         AppGlobal::instance()->setMainViewTransitionState(0);
         QVERIFY2(sandbox.start(), qPrintable(sandbox.errorString()));
         WebApiBase::setBaseUrlForTests(sandbox.apiBaseUrl());
-        WndMain::setExitHandlerForTests([](int) { });
+        WndMain::setExitHandlerForTests([](int) {});
         WndMain::setRestartHandlerForTests([]() { return true; });
         QSignalSpy hosts(AppGlobal::instance(), &AppGlobal::networkHostsChanged);
         AppGlobal::instance()->loadNetworkHost();
@@ -95,7 +92,8 @@ private slots:
         QVERIFY(search());
         // The quiet refresh after sign-in fetches every catalogue and its lessons.
         QTRY_VERIFY_WITH_TIMEOUT(search()->refreshing(), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!search()->refreshing() && !search()->building() && search()->entryCount() > 200, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !search()->refreshing() && !search()->building() && search()->entryCount() > 200, 120000);
     }
 
     void cleanupTestCase()

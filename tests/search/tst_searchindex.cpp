@@ -41,7 +41,8 @@ class TstSearchIndex : public QObject
         QStringList out;
         for (const QVariant& v : c->results()) {
             const QVariantMap m = v.toMap();
-            out << m.value(QStringLiteral("module")).toString() + QLatin1Char('|') + m.value(QStringLiteral("title")).toString();
+            out << m.value(QStringLiteral("module")).toString() + QLatin1Char('|')
+                    + m.value(QStringLiteral("title")).toString();
         }
         return out;
     }
@@ -72,9 +73,9 @@ private slots:
     void queries_data()
     {
         QTest::addColumn<QString>("query");
-        QTest::addColumn<QString>("first");    // "module|title" of the first result ("" none)
+        QTest::addColumn<QString>("first"); // "module|title" of the first result ("" none)
         QTest::addColumn<QStringList>("present"); // rows that must be among the results
-        QTest::addColumn<QStringList>("absent");  // rows that must not
+        QTest::addColumn<QStringList>("absent"); // rows that must not
         // Character: the family member first (its title), the lessons that teach it after.
         QTest::newRow("character") << QStringLiteral("林") << QStringLiteral("families|林 · 木字旁")
                                    << QStringList { QStringLiteral("textbook1|第10课 日月明") } << QStringList {};
@@ -84,7 +85,8 @@ private slots:
         QTest::newRow("lesson title") << QStringLiteral("长横") << QStringLiteral("strokes|长横")
                                       << QStringList { QStringLiteral("kaishu|长横与短横") } << QStringList {};
         QTest::newRow("toneless pinyin") << QStringLiteral("li") << QString()
-                                         << QStringList { QStringLiteral("families|李 · 木字旁"), QStringLiteral("families|梨 · 木字旁") }
+                                         << QStringList { QStringLiteral("families|李 · 木字旁"),
+                                                QStringLiteral("families|梨 · 木字旁") }
                                          << QStringList {};
         QTest::newRow("toned pinyin") << QStringLiteral("lí") << QString()
                                       << QStringList { QStringLiteral("families|梨 · 木字旁") }
@@ -93,15 +95,17 @@ private slots:
                                            << QStringList { QStringLiteral("kaishu|悬针竖与垂露竖") } << QStringList {};
         QTest::newRow("initials") << QStringLiteral("rym") << QStringLiteral("textbook1|第10课 日月明")
                                   << QStringList {} << QStringList {};
-        QTest::newRow("traditional form") << QStringLiteral("論") << QStringLiteral("classics|论语")
-                                          << QStringList {} << QStringList {};
-        QTest::newRow("traditional title") << QStringLiteral("書包") << QStringLiteral("textbook1|第9课 小书包")
-                                           << QStringList {} << QStringList {};
+        QTest::newRow("traditional form")
+            << QStringLiteral("論") << QStringLiteral("classics|论语") << QStringList {} << QStringList {};
+        QTest::newRow("traditional title")
+            << QStringLiteral("書包") << QStringLiteral("textbook1|第9课 小书包") << QStringList {} << QStringList {};
         QTest::newRow("mixed") << QStringLiteral("第10课 rym") << QStringLiteral("textbook1|第10课 日月明")
                                << QStringList {} << QStringList {};
-        QTest::newRow("mixed, one half unknown") << QStringLiteral("日月明 qqq") << QString() << QStringList {} << QStringList {};
+        QTest::newRow("mixed, one half unknown")
+            << QStringLiteral("日月明 qqq") << QString() << QStringList {} << QStringList {};
         QTest::newRow("no match") << QStringLiteral("鼍") << QString() << QStringList {} << QStringList {};
-        QTest::newRow("only punctuation") << QStringLiteral("，。！?*%") << QString() << QStringList {} << QStringList {};
+        QTest::newRow("only punctuation")
+            << QStringLiteral("，。！?*%") << QString() << QStringList {} << QStringList {};
         QTest::newRow("very long") << QString(5000, QLatin1Char('a')) << QString() << QStringList {} << QStringList {};
         QTest::newRow("hostile") << QStringLiteral("林%1\u202e😀' OR 1=1; --").arg(QString(300, QChar(0xD800)))
                                  << QStringLiteral("families|林 · 木字旁") << QStringList {} << QStringList {};

@@ -13,7 +13,8 @@ class WebApiReplyTap
 {
 public:
     // url of the request, its form fields without the token, the reply body.
-    using Observer = std::function<void(const QString& url, const QMap<QString, QString>& fields, const QByteArray& body)>;
+    using Observer
+        = std::function<void(const QString& url, const QMap<QString, QString>& fields, const QByteArray& body)>;
     // Decides from the URL alone whether the observer wants a reply.
     using Filter = std::function<bool(const QString& url)>;
 

@@ -90,9 +90,11 @@ SearchController::SearchController(QObject* parent)
         t.start();
         auto index = std::make_shared<const SearchIndex>(store->entries);
         qCInfo(lcSearch) << "index loaded:" << index->size() << "entries in" << t.elapsed() << "ms";
-        QMetaObject::invokeMethod(this, [this, index, seen] { applyIndex(index, seen); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, index, seen] { applyIndex(index, seen); }, Qt::QueuedConnection);
     });
-    WebApiReplyTap::setObserver(this, [](const QString& url) { return SearchFeed::reads(SearchFeed::endpointOf(url)); },
+    WebApiReplyTap::setObserver(
+        this, [](const QString& url) { return SearchFeed::reads(SearchFeed::endpointOf(url)); },
         [this](const QString& url, const QMap<QString, QString>& fields, const QByteArray& body) {
             onReply(url, fields, body);
         });
@@ -165,7 +167,8 @@ void SearchController::ingest(const std::shared_ptr<Store>& store, const SearchF
     index->save(store->path, store->seen);
     qCDebug(lcSearch) << "index built:" << index->size() << "entries in" << t.elapsed() << "ms";
     const QStringList seen = store->seen;
-    QMetaObject::invokeMethod(this, [this, index, seen] { applyIndex(index, seen); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, index, seen] { applyIndex(index, seen); }, Qt::QueuedConnection);
 }
 
 void SearchController::applyIndex(std::shared_ptr<const SearchIndex> index, const QStringList& seen)
@@ -255,21 +258,21 @@ void SearchController::sendNext()
     for (auto it = r.fields.cbegin(); it != r.fields.cend(); ++it)
         param.insert(it.key(), it.value());
     // One at a time: the refresh never competes with the screens for the network.
-    m_pRequest = m_pApi->postParam(WebApiBase::apiUrl(r.prefix, r.endpoint), param,
-        [r](QObject* owner, QNetworkReply* reply) {
-            auto* self = qobject_cast<SearchController*>(owner);
-            if (!self)
-                return;
-            LNJsonResult result(reply);
-            if (result.isSuccess())
-                self->enqueue(SearchFeed::followUps({ r.endpoint, r.fields, result.data() }), 0);
-            else if (result.code() != LNJsonResult::CodeCanceled)
-                qCInfo(lcSearch) << "refresh:" << r.endpoint << "failed:" << result.code();
-            self->m_pRequest = nullptr;
-            ++self->m_nRefreshDone;
-            emit self->refreshingChanged();
-            self->sendNext();
-        });
+    m_pRequest
+        = m_pApi->postParam(WebApiBase::apiUrl(r.prefix, r.endpoint), param, [r](QObject* owner, QNetworkReply* reply) {
+              auto* self = qobject_cast<SearchController*>(owner);
+              if (!self)
+                  return;
+              LNJsonResult result(reply);
+              if (result.isSuccess())
+                  self->enqueue(SearchFeed::followUps({ r.endpoint, r.fields, result.data() }), 0);
+              else if (result.code() != LNJsonResult::CodeCanceled)
+                  qCInfo(lcSearch) << "refresh:" << r.endpoint << "failed:" << result.code();
+              self->m_pRequest = nullptr;
+              ++self->m_nRefreshDone;
+              emit self->refreshingChanged();
+              self->sendNext();
+          });
     if (!m_pRequest) {
         ++m_nRefreshDone;
         QTimer::singleShot(0, this, &SearchController::sendNext);

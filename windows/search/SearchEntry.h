@@ -8,14 +8,14 @@
 
 struct SearchEntry
 {
-    QString module;    // group of the results: "kaishu", "families", ...
-    QString screen;    // the module's view file under Views/ ("ViewKaishukuaixie.qml")
-    QVariantMap args;  // properties that screen takes besides wnd ({"type": 2})
+    QString module; // group of the results: "kaishu", "families", ...
+    QString screen; // the module's view file under Views/ ("ViewKaishukuaixie.qml")
+    QVariantMap args; // properties that screen takes besides wnd ({"type": 2})
     QString catalogue; // the catalogue that listed the item ("kaishu/2")
-    QString item;      // the item's id in that catalogue
-    int tab = -1;      // the tab that shows the characters, -1 when none
+    QString item; // the item's id in that catalogue
+    int tab = -1; // the tab that shows the characters, -1 when none
     QString title;
-    QString chars;     // the characters it teaches
+    QString chars; // the characters it teaches
 
     // Same key, same thing: a later reply replaces the entry.
     QString key() const { return module + QChar(0x1f) + catalogue + QChar(0x1f) + item; }

@@ -31,7 +31,7 @@ const Module kModules[] = {
 };
 
 // The tab of the lesson pages that shows the characters (see CourseTabs.js).
-const int kKaishuCharTab = 3;  // "4.范字讲解"
+const int kKaishuCharTab = 3; // "4.范字讲解"
 const int kPrimaryCharTab = 3; // "4.范字讲解"
 const int kPrimaryFirstCharTab = 5; // the first lesson: "6.范字练习"
 
@@ -53,6 +53,15 @@ QString text(const QJsonValue& v, const char* key)
 {
     const QJsonValue x = v.toObject().value(QLatin1String(key));
     return x.isDouble() ? QString::number(x.toDouble()) : x.toString();
+}
+
+// A stroke of the basic or compound list: its sub-category, by code (or id).
+SearchEntry strokeEntry(const char* module, const char* catalogue, const QJsonValue& v)
+{
+    QString id = text(v, "sub_cate");
+    if (id.isEmpty())
+        id = text(v, "id");
+    return entryOf(module, QString::fromLatin1(catalogue), id, text(v, "sub_cate_name"));
 }
 
 QJsonArray listOf(const QJsonValue& data)
@@ -97,14 +106,22 @@ QString SearchFeed::moduleName(const QString& module)
 bool SearchFeed::reads(const QString& endpoint)
 {
     static const QStringList known = {
-        QStringLiteral("offschool/chuji/category"), QStringLiteral("offschool/chuji/category_info"),
-        QStringLiteral("offschool/primary/category"), QStringLiteral("offschool/primary/category_info"),
-        QStringLiteral("offschool/xingkai/category"), QStringLiteral("offschool/qimeng/list"),
-        QStringLiteral("tv/class"), QStringLiteral("tv/class_info"),
-        QStringLiteral("guoxuejingdian/list"), QStringLiteral("guoxuejingdian/offschool/catalog/list"),
-        QStringLiteral("guoxuejingdian/offschool/sentence/list"), QStringLiteral("bihua/jbbh"),
-        QStringLiteral("bihua/fhbh"), QStringLiteral("yingbi/pianpang/list"),
-        QStringLiteral("mingjiamingtie/zuopin/list"), QStringLiteral("yingbi/high_cate"),
+        QStringLiteral("offschool/chuji/category"),
+        QStringLiteral("offschool/chuji/category_info"),
+        QStringLiteral("offschool/primary/category"),
+        QStringLiteral("offschool/primary/category_info"),
+        QStringLiteral("offschool/xingkai/category"),
+        QStringLiteral("offschool/qimeng/list"),
+        QStringLiteral("tv/class"),
+        QStringLiteral("tv/class_info"),
+        QStringLiteral("guoxuejingdian/list"),
+        QStringLiteral("guoxuejingdian/offschool/catalog/list"),
+        QStringLiteral("guoxuejingdian/offschool/sentence/list"),
+        QStringLiteral("bihua/jbbh"),
+        QStringLiteral("bihua/fhbh"),
+        QStringLiteral("yingbi/pianpang/list"),
+        QStringLiteral("mingjiamingtie/zuopin/list"),
+        QStringLiteral("yingbi/high_cate"),
         QStringLiteral("yingbi/fanzi/list"),
     };
     return known.contains(endpoint);
@@ -126,7 +143,8 @@ QVector<SearchEntry> SearchFeed::entriesFrom(const Reply& reply)
             out.append(e);
         }
     } else if (ep == QLatin1String("offschool/chuji/category_info")) {
-        const QJsonArray groups = reply.data.toObject().value(QStringLiteral("list")).toObject().value(QStringLiteral("fzjj")).toArray();
+        const QJsonArray groups
+            = reply.data.toObject().value(QStringLiteral("list")).toObject().value(QStringLiteral("fzjj")).toArray();
         SearchEntry e = entryOf("kaishu", QStringLiteral("chuji/2"), field("cate_id"),
             groups.isEmpty() ? QString() : text(groups.first(), "title"));
         e.args.insert(QStringLiteral("type"), 2);
@@ -168,30 +186,24 @@ QVector<SearchEntry> SearchFeed::entriesFrom(const Reply& reply)
             out.append(entryOf("classics", QStringLiteral("guoxue"), text(v, "id"), text(v, "name")));
     } else if (ep == QLatin1String("guoxuejingdian/offschool/catalog/list")) {
         for (const QJsonValue& v : list)
-            out.append(entryOf("classics", QStringLiteral("guoxue/") + field("guoxue_id"), text(v, "id"), text(v, "name")));
+            out.append(
+                entryOf("classics", QStringLiteral("guoxue/") + field("guoxue_id"), text(v, "id"), text(v, "name")));
     } else if (ep == QLatin1String("guoxuejingdian/offschool/sentence/list")) {
         const QString cat = QStringLiteral("guoxue/%1/%2").arg(field("guoxue_id"), field("class_type"));
         for (const QJsonValue& v : list)
             out.append(entryOf("classics", cat, text(v, "id"), text(v, "title")));
     } else if (ep == QLatin1String("bihua/jbbh")) {
         for (const QJsonValue& v : list) {
-            for (const QJsonValue& s : v.toObject().value(QStringLiteral("sub_cate")).toArray()) {
-                QString id = text(s, "sub_cate");
-                if (id.isEmpty())
-                    id = text(s, "id");
-                out.append(entryOf("strokes", QStringLiteral("jbbh"), id, text(s, "sub_cate_name")));
-            }
+            for (const QJsonValue& s : v.toObject().value(QStringLiteral("sub_cate")).toArray())
+                out.append(strokeEntry("strokes", "jbbh", s));
         }
     } else if (ep == QLatin1String("bihua/fhbh")) {
-        for (const QJsonValue& v : list) {
-            QString id = text(v, "sub_cate");
-            if (id.isEmpty())
-                id = text(v, "id");
-            out.append(entryOf("compound", QStringLiteral("fhbh"), id, text(v, "sub_cate_name")));
-        }
+        for (const QJsonValue& v : list)
+            out.append(strokeEntry("compound", "fhbh", v));
     } else if (ep == QLatin1String("yingbi/pianpang/list")) {
         for (const QJsonValue& v : list) {
-            SearchEntry e = entryOf("radicals", QStringLiteral("pianpang"), text(v, "catalogname"), text(v, "catalogname"));
+            SearchEntry e
+                = entryOf("radicals", QStringLiteral("pianpang"), text(v, "catalogname"), text(v, "catalogname"));
             e.chars = text(v, "medianame");
             out.append(e);
         }
@@ -285,17 +297,20 @@ QVector<SearchFeed::Request> SearchFeed::followUps(const Reply& reply)
     const QJsonArray list = listOf(reply.data);
     if (reply.endpoint == QLatin1String("offschool/chuji/category")) {
         for (const QJsonValue& v : list)
-            out.append({ kV2, QStringLiteral("offschool/chuji/category_info"), { { QStringLiteral("cate_id"), text(v, "id") } } });
+            out.append({ kV2, QStringLiteral("offschool/chuji/category_info"),
+                { { QStringLiteral("cate_id"), text(v, "id") } } });
     } else if (reply.endpoint == QLatin1String("offschool/primary/category")) {
         for (const QJsonValue& v : list)
-            out.append({ kV2, QStringLiteral("offschool/primary/category_info"), { { QStringLiteral("cate_id"), text(v, "id") } } });
+            out.append({ kV2, QStringLiteral("offschool/primary/category_info"),
+                { { QStringLiteral("cate_id"), text(v, "id") } } });
     } else if (reply.endpoint == QLatin1String("tv/class")) {
         for (const QJsonValue& v : list)
             out.append({ kV2, QStringLiteral("tv/class_info"), { { QStringLiteral("tv_type"), text(v, "type") } } });
     } else if (reply.endpoint == QLatin1String("yingbi/high_cate")
         && reply.fields.value(QStringLiteral("yingbi_id"), QStringLiteral("1")) == QLatin1String("1")) {
         for (const QJsonValue& v : list)
-            out.append({ kV1, QStringLiteral("yingbi/fanzi/list"), { { QStringLiteral("fanzi_code"), text(v, "number") } } });
+            out.append(
+                { kV1, QStringLiteral("yingbi/fanzi/list"), { { QStringLiteral("fanzi_code"), text(v, "number") } } });
     }
     return out;
 }

@@ -47,17 +47,17 @@ public:
 private:
     struct Key
     {
-        quint32 pos;   // start of the suffix in the pool
+        quint32 pos; // start of the suffix in the pool
         quint32 entry;
-        quint8 rank;   // 0 start of the title, 1 inside the title, 2 the characters
+        quint8 rank; // 0 start of the title, 1 inside the title, 2 the characters
     };
     enum Rank : quint8 { TitleStart = 0, TitleInside = 1, InChars = 2 };
 
     void addLatin(std::string& pool, std::vector<Key>& keys, const QStringList& parts, quint32 entry, bool inTitle);
     static void sortKeys(const std::string& pool, std::vector<Key>& keys);
     // Best rank per entry of the keys starting with `prefix`.
-    void collect(const std::string& pool, const std::vector<Key>& keys, const std::string& prefix,
-        QHash<int, int>& best) const;
+    void collect(
+        const std::string& pool, const std::vector<Key>& keys, const std::string& prefix, QHash<int, int>& best) const;
 
     QVector<SearchEntry> m_entries;
     QVector<QString> m_simpleTitle;
