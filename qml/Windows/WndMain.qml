@@ -31,6 +31,9 @@ import "Views/Common"
 //                  panel; signals accepted() (Enter), closing(); close().
 //   ComingSoonView stand-in for a screen that does not exist yet.
 //   TitleBarButton icon (+ text) button of the title bar: text, icon, large; clicked().
+//   SearchField    the title bar's search field: wnd, controller (CRTOSearch); activate(),
+//                  openResult(row). A result opens its module's screen with
+//                  searchItem/searchTab (ViewFrame), which the catalogues use.
 //
 // What this window offers the screens (wnd is this window):
 //   wnd.goView(popto, pushto)            navigation by CWndMain.VT_* (C++)

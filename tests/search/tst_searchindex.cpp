@@ -181,15 +181,16 @@ private slots:
         ctl.reset();
         QVERIFY(QFile::exists(path()));
         QCOMPARE(QFile::permissions(path()) & (QFile::ReadGroup | QFile::ReadOther), QFileDevice::Permissions());
-        AppGlobal::instance()->userInfo()->setToken(QString()); // no refresh can help
         ctl.reset(new SearchController);
         QVERIFY(settle(ctl.get(), count));
         QCOMPARE(ctl->entryCount(), count);
         ctl->search(QStringLiteral("林"));
         QCOMPARE(rows(ctl.get()).value(0), QStringLiteral("families|林 · 木字旁"));
-        // Seen catalogues are not fetched again.
+        // "更新索引" fetches the catalogues again, not the lessons already seen.
         ctl->refresh();
-        QVERIFY(!ctl->refreshing());
+        QCOMPARE(ctl->refreshTotal(), SearchFeed::catalogueRequests().size());
+        QVERIFY(settle(ctl.get(), count));
+        QCOMPARE(ctl->refreshDone(), ctl->refreshTotal());
     }
 
     void damagedFileStartsEmpty()

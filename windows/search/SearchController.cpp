@@ -1,7 +1,5 @@
 #include "windows/search/SearchController.h"
 
-#include "windows/search/SearchText.h"
-
 #include "LNTools/LNHttpRequest.h"
 #include "LNTools/LNJsonParam.h"
 #include "LNTools/LNJsonResult.h"
@@ -10,6 +8,7 @@
 #include "app/UserInfo.h"
 #include "webapi/base/WebApiBase.h"
 #include "webapi/base/WebApiReplyTap.h"
+#include "windows/search/SearchText.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -224,10 +223,10 @@ void SearchController::setBackgroundRefresh(bool on)
 
 void SearchController::refresh()
 {
-    enqueue(SearchFeed::catalogueRequests(), kBackgroundRequestLimit);
+    enqueue(SearchFeed::catalogueRequests(), kBackgroundRequestLimit, true);
 }
 
-void SearchController::enqueue(const QVector<SearchFeed::Request>& requests, int limit)
+void SearchController::enqueue(const QVector<SearchFeed::Request>& requests, int limit, bool again)
 {
     if (!refreshing()) {
         m_nRefreshDone = 0;
@@ -237,7 +236,7 @@ void SearchController::enqueue(const QVector<SearchFeed::Request>& requests, int
     for (const SearchFeed::Request& r : requests) {
         if (m_nRequestBudget <= 0)
             break;
-        if (m_seen.contains(SearchFeed::requestKey(r.endpoint, r.fields)))
+        if (!again && m_seen.contains(SearchFeed::requestKey(r.endpoint, r.fields)))
             continue;
         m_queue.append(r);
         --m_nRequestBudget;

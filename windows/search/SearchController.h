@@ -61,7 +61,8 @@ public:
     // Results for `text`, grouped: [{module, moduleName, firstInGroup, title,
     // chars, screen, args, item, tab}].
     Q_INVOKABLE void search(const QString& text);
-    // Fetches the catalogues (and their lessons) the index has not seen yet.
+    // Fetches every catalogue again (new lessons show up) and the lessons
+    // the index has not seen yet.
     Q_INVOKABLE void refresh();
     // Hands one content reply to the index (the replies of this sitting come
     // here by themselves; a local store of replies feeds its own the same way).
@@ -79,7 +80,8 @@ private:
     struct Store;
     void ingest(const std::shared_ptr<Store>& store, const SearchFeed::Reply& reply);
     void applyIndex(std::shared_ptr<const SearchIndex> index, const QStringList& seen);
-    void enqueue(const QVector<SearchFeed::Request>& requests, int limit);
+    // Queues the requests (those already seen only when `again`) within the budget.
+    void enqueue(const QVector<SearchFeed::Request>& requests, int limit, bool again = false);
     void sendNext();
 
     QThreadPool m_worker;
