@@ -13,7 +13,7 @@
 #include "LNTools/platform/LNPlatform.h"
 #include "app/AppGlobal.h"
 #include "bench/support/BenchSummary.h"
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
 #include "webapi/base/WebApiBase.h"
 #include "webapi/school/WebApiSchool.h"
 

@@ -2,8 +2,8 @@
 // from disk, measured in the same run: the ratio tells what the sandbox costs
 // a cache or player benchmark that downloads from it. Also times a ranged read
 // of the last 512 KiB and a small API call for scale.
-#include "tests/sandbox/SandboxProcess.h"
 #include "bench/support/BenchTiming.h"
+#include "tests/support/SandboxProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -12,7 +12,7 @@
 
 #include "bench/support/BenchSummary.h"
 #include "bench/support/BenchTiming.h"
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -19,7 +19,7 @@
 
 #include "bench/support/BenchSummary.h"
 #include "bench/support/BenchTiming.h"
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

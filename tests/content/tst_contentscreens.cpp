@@ -7,11 +7,11 @@
 #include <QtTest>
 #include <QtWebEngine>
 
-#include "../windows/UiTestSupport.h"
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
 #include "app/UserInfo.h"
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
+#include "tests/support/UiTestSupport.h"
 #include "views/AppStartup.h"
 #include "views/QmlTypes.h"
 #include "webapi/base/WebApiBase.h"

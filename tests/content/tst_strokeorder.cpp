@@ -14,7 +14,7 @@
 #include "LNTools/LNQuickWindow.h"
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
 #include "video/LnfsServer.h"
 #include "video/QYTFlashPlayer.h"
 #include "views/AppStartup.h"

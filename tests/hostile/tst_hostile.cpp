@@ -16,7 +16,7 @@
 #include "video/QYTVideoPlayer.h"
 #include "video/VideoCacheWriter.h"
 
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
 #include "tests/support/TestHttpServer.h"
 
 #include <QTcpSocket>

@@ -5,7 +5,7 @@
 #include "app/AppGlobal.h"
 #include "app/NetworkHostItem.h"
 #include "app/UserInfo.h"
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
 #include "tests/support/TestHttpServer.h"
 #include "webapi/base/WebApiBase.h"
 #include "webapi/base/WebApiMetaTypes.h"

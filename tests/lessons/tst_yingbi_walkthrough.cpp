@@ -9,7 +9,7 @@
 
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
 #include "tests/windows/UiTestSupport.h"
 #include "views/AppStartup.h"
 #include "views/QmlTypes.h"

@@ -1,4 +1,4 @@
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>

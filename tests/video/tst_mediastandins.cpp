@@ -12,7 +12,7 @@
 #include "video/VideoSurfaceRelay.h"
 #include "video/VlcMediaPlayer.h"
 
-#include "VideoTestHost.h"
+#include "tests/support/VideoTestHost.h"
 
 #include <QAbstractVideoSurface>
 #include <QQmlComponent>

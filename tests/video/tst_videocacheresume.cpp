@@ -11,8 +11,8 @@
 #include "video/VideoCacheReader.h"
 #include "video/VideoCacheWriter.h"
 
-#include "CacheTestSettings.h"
-#include "VideoTestHost.h"
+#include "tests/support/CacheTestSettings.h"
+#include "tests/support/VideoTestHost.h"
 
 #include <QCryptographicHash>
 #include <QProcess>

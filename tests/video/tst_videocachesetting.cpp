@@ -10,7 +10,7 @@
 #include "views/QmlTypes.h"
 #include "windows/WndVideoCacheSetting.h"
 
-#include "VideoTestHost.h"
+#include "tests/support/VideoTestHost.h"
 
 #include "LNTools/Toolset.h"
 

@@ -10,7 +10,7 @@
 #include "video/VideoCacheWriter.h"
 #include "views/QmlTypes.h"
 
-#include "VideoTestHost.h"
+#include "tests/support/VideoTestHost.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -11,7 +11,7 @@
 #include "video/VideoCacheReader.h"
 #include "views/QmlTypes.h"
 
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>

@@ -3,7 +3,7 @@
 // cancel or a failure changes.
 #include "app/AppGlobal.h"
 #include "app/UserInfo.h"
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
 #include "views/ViewChujiNew.h"
 #include "views/ViewGuoxuejingdian.h"
 #include "views/ViewHanzijiazu.h"

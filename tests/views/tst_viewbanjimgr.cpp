@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QtTest>
 
-#include "ViewTestSupport.h"
+#include "tests/support/ViewTestSupport.h"
 #include "views/ViewBanjiMgr.h"
 
 using ViewTest::waitNotify;

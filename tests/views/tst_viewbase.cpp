@@ -9,7 +9,7 @@
 #include "LNTools/LNJsonResult.h"
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
 #include "views/ViewBase.h"
 #include "webapi/base/WebApiBase.h"
 #include "webapi/school/WebApiSchool.h"

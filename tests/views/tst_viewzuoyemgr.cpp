@@ -2,7 +2,7 @@
 // homework list, deletion, submissions page by page and reviews.
 #include <QtTest>
 
-#include "ViewTestSupport.h"
+#include "tests/support/ViewTestSupport.h"
 #include "views/ViewZuoyeMgr.h"
 
 using ViewTest::waitNotify;

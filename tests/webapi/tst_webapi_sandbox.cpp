@@ -6,7 +6,7 @@
 #include "LNTools/LNJsonResult.h"
 #include "app/AppGlobal.h"
 #include "app/UserInfo.h"
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
 #include "webapi/account/UserLoginResult.h"
 #include "webapi/account/WebApiUser.h"
 #include "webapi/base/WebApiMetaTypes.h"

@@ -5,10 +5,10 @@
 #include <QClipboard>
 #include <QtTest>
 
-#include "UiTestSupport.h"
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
+#include "tests/support/UiTestSupport.h"
 #include "views/AppStartup.h"
 #include "views/QmlTypes.h"
 #include "views/ViewZuoyeMgr.h"

@@ -3,10 +3,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "UiTestSupport.h"
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
+#include "tests/support/UiTestSupport.h"
 #include "views/AppStartup.h"
 #include "views/QmlTypes.h"
 #include "webapi/base/WebApiBase.h"

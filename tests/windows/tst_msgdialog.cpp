@@ -2,8 +2,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "UiTestSupport.h"
 #include "app/AppGlobal.h"
+#include "tests/support/UiTestSupport.h"
 #include "views/AppStartup.h"
 #include "views/QmlTypes.h"
 #include "windows/WndMsgDialog.h"

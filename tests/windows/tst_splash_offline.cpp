@@ -4,9 +4,9 @@
 #include <QEventLoop>
 #include <QtTest>
 
-#include "UiTestSupport.h"
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
+#include "tests/support/UiTestSupport.h"
 #include "views/QmlTypes.h"
 #include "windows/WndSplash.h"
 

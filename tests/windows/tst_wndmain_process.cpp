@@ -9,7 +9,7 @@
 
 #include <signal.h>
 
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
 
 namespace {
 const int kRunTimeoutMs = 120000;

@@ -8,7 +8,7 @@
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
 #include "app/UserInfo.h"
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
 #include "webapi/base/WebApiBase.h"
 
 namespace ViewTest {

@@ -3,7 +3,7 @@
 // data folder and learns its ports from the lines it prints.
 //
 //   xw_add_test(tst_mine SOURCES tst_mine.cpp LIBS xw_sandbox_fixture)
-//   #include "tests/sandbox/SandboxProcess.h"
+//   #include "tests/support/SandboxProcess.h"
 //   SandboxProcess sandbox;
 //   QVERIFY2(sandbox.start(), qPrintable(sandbox.errorString()));
 //   sandbox.apiBaseUrl();   // "http://127.0.0.1:P/"  (the client's base URL)
