@@ -10,11 +10,10 @@
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
 #include "tests/support/SandboxProcess.h"
-#include "tests/windows/UiTestSupport.h"
+#include "tests/support/UiTestSupport.h"
 #include "views/AppStartup.h"
 #include "views/QmlTypes.h"
 #include "webapi/base/WebApiBase.h"
-#include "windows/WndLogin.h"
 #include "windows/WndMain.h"
 #include "windows/WndMsgDialog.h"
 
@@ -163,22 +162,9 @@ private slots:
         AppGlobal::instance()->setPlayerType(1);
 
         // Sign in at the login window; it opens the main window.
-        QPointer<WndLogin> login = qobject_cast<WndLogin*>(
-            LNQuickWindow::createWindow(QUrl(QStringLiteral("qrc:/Windows/WndLogin.qml")), nullptr, true));
-        QVERIFY(login);
-        QVERIFY(QTest::qWaitForWindowExposed(login));
-        auto field = [&](const char* name) {
-            for (QQuickItem* it : login->findChildren<QQuickItem*>(QString::fromLatin1(name)))
-                if (it->isVisible())
-                    return it;
-            return static_cast<QQuickItem*>(nullptr);
-        };
-        QTRY_VERIFY(field("btnLogin"));
-        QVERIFY(field("txtName")->setProperty("text", QString::fromLatin1(SandboxProcess::kDemoTeacherPhone)));
-        QVERIFY(field("txtPassword")->setProperty("text", QString::fromLatin1(SandboxProcess::kDemoPassword)));
-        QVERIFY(click(login, field("btnLogin")));
-        QTRY_VERIFY_WITH_TIMEOUT((wnd = findWindow<WndMain>()) != nullptr, 30000);
-        QVERIFY(QTest::qWaitForWindowExposed(wnd));
+        wnd = signInAtLoginWindow(QString::fromLatin1(SandboxProcess::kDemoTeacherPhone),
+            QString::fromLatin1(SandboxProcess::kDemoPassword));
+        QVERIFY(wnd);
         QTRY_COMPARE(currentName(), QStringLiteral("ViewMain_qml"));
         openView(QStringLiteral("tileYingbi"), QStringLiteral("ViewYingbishizi_qml"));
         shot(QStringLiteral("hub"));

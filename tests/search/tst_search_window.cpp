@@ -6,10 +6,9 @@
 #include <QtTest>
 
 #include "app/AppGlobal.h"
-#include "tests/sandbox/SandboxProcess.h"
-#include "tests/windows/UiTestSupport.h"
+#include "tests/support/SandboxProcess.h"
+#include "tests/support/UiTestSupport.h"
 #include "webapi/base/WebApiBase.h"
-#include "windows/WndLogin.h"
 #include "windows/WndMain.h"
 #include "windows/search/SearchController.h"
 
@@ -69,22 +68,9 @@ private slots:
         AppGlobal::instance()->loadNetworkHost();
         QVERIFY(hosts.wait(30000));
 
-        QPointer<WndLogin> login = qobject_cast<WndLogin*>(
-            LNQuickWindow::createWindow(QUrl(QStringLiteral("qrc:/Windows/WndLogin.qml")), nullptr, true));
-        QVERIFY(login);
-        QVERIFY(QTest::qWaitForWindowExposed(login));
-        auto loginField = [&](const char* name) {
-            for (QQuickItem* it : login->findChildren<QQuickItem*>(QString::fromLatin1(name)))
-                if (it->isVisible())
-                    return it;
-            return static_cast<QQuickItem*>(nullptr);
-        };
-        QTRY_VERIFY(loginField("btnLogin"));
-        QVERIFY(loginField("txtName")->setProperty("text", QString::fromLatin1(SandboxProcess::kDemoTeacherPhone)));
-        QVERIFY(loginField("txtPassword")->setProperty("text", QString::fromLatin1(SandboxProcess::kDemoPassword)));
-        QVERIFY(click(login, loginField("btnLogin")));
-        QTRY_VERIFY_WITH_TIMEOUT((wnd = findWindow<WndMain>()) != nullptr, 30000);
-        QVERIFY(QTest::qWaitForWindowExposed(wnd));
+        wnd = signInAtLoginWindow(QString::fromLatin1(SandboxProcess::kDemoTeacherPhone),
+            QString::fromLatin1(SandboxProcess::kDemoPassword));
+        QVERIFY(wnd);
         QTRY_COMPARE(currentName(), QStringLiteral("ViewMain_qml"));
         // Shortcuts go to the active window.
         wnd->requestActivate();

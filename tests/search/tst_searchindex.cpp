@@ -7,7 +7,7 @@
 
 #include "app/AppGlobal.h"
 #include "app/UserInfo.h"
-#include "tests/sandbox/SandboxProcess.h"
+#include "tests/support/SandboxProcess.h"
 #include "webapi/base/WebApiBase.h"
 #include "windows/search/SearchController.h"
 #include "windows/search/SearchIndex.h"
