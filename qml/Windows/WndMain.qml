@@ -95,6 +95,18 @@ CWndMain {
         onActivated: searchField.activate()
     }
 
+    // A press outside the open search results closes them and goes on to what was pressed.
+    MouseArea {
+        objectName: "searchDismiss"
+        anchors.fill: parent
+        z: 9
+        enabled: searchField.open
+        onPressed: function (mouse) {
+            searchField.close()
+            mouse.accepted = false
+        }
+    }
+
     // ---- backgrounds ----
     Repeater {
         model: ["bg_01.png", "bg_02.png", "bg_03.png"]

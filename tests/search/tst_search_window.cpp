@@ -144,7 +144,10 @@ private slots:
         QTRY_VERIFY(results());
         QCOMPARE(search()->results().value(0).toMap().value(QStringLiteral("title")).toString(),
             QStringLiteral("林 · 木字旁"));
-        QTest::keyClick(wnd, Qt::Key_Escape);
+        // A press on the window's background closes the results too.
+        QTest::mouseClick(wnd.data(), Qt::LeftButton, Qt::NoModifier, QPoint(20, wnd->height() - 20));
+        QTRY_VERIFY(!results());
+        QCOMPARE(currentName(), QStringLiteral("ViewMain_qml"));
     }
 };
 
