@@ -24,4 +24,14 @@ public:
         }
         return true;
     }
+
+    // Puts `fresh` in place of `list`. The items it replaces are deleted once
+    // the event loop is back, so that a binding still reading them this turn
+    // sees them alive.
+    template <typename Item> static void replaceLater(QList<Item*>& list, const QList<Item*>& fresh = {})
+    {
+        for (Item* old : qAsConst(list))
+            old->deleteLater();
+        list = fresh;
+    }
 };

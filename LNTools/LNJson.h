@@ -2,7 +2,9 @@
 // Builds Q_OBJECT instances from JSON through their own Q_PROPERTYs: plain
 // values, object pointers, lists of object pointers and lists of int, double,
 // bool, QString and qint64.
+#include <QJsonArray>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 
 class QObject;
@@ -23,6 +25,23 @@ public:
     template <class T> static T* fromJson(const QJsonValue& root, const QString& path = QString())
     {
         return static_cast<T*>(fromJson(&T::staticMetaObject, root, path));
+    }
+
+    // One new object of T per element of the array at `path` below `root`,
+    // children of `parent`; elements that do not map are left out.
+    template <class T>
+    static QList<T*> listFromJson(const QJsonValue& root, const QString& path, QObject* parent = nullptr)
+    {
+        QList<T*> items;
+        const QJsonArray array = valueAt(root, path).toArray();
+        for (const QJsonValue& element : array) {
+            if (T* item = fromJson<T>(element)) {
+                if (parent)
+                    item->setParent(parent);
+                items.append(item);
+            }
+        }
+        return items;
     }
 
     // The value at `path` below `root`; null when the path leads nowhere.

@@ -1,9 +1,10 @@
 #include "views/ViewBanjiMgr.h"
-#include "views/ViewContinuation.h"
 
+#include "LNTools/LNChildList.h"
 #include "LNTools/LNHttpRequest.h"
 #include "LNTools/LNJsonResult.h"
 #include "LNTools/LNLogCategories.h"
+#include "LNTools/LNRequestScope.h"
 #include "LNTools/Toolset.h"
 #include "app/AppGlobal.h"
 #include "webapi/classes/WebApiClass.h"
@@ -65,52 +66,47 @@ void ViewBanjiMgr::loadInternalValues()
     // Loaded flags rather than empty lists: a school without grades must not
     // send the chain round again for ever.
     if (!m_bGradesLoaded) {
-        disconnect(this, &ViewBanjiMgr::internalGradeLoaded, nullptr, nullptr);
-        connect(
-            this, &ViewBanjiMgr::internalGradeLoaded, this, &ViewBanjiMgr::onInternalValuesStep, Qt::DirectConnection);
-        addRequest(QStringLiteral("loadInternalGrade"),
-            m_pClassApi->getGradeList(
-                kPlatform, ViewContinuation::of<ViewBanjiMgr>([](ViewBanjiMgr* self, QNetworkReply* reply) {
-                    WebApiGradeListResult result(reply);
-                    if (self->checkResult(result, false) == 0) {
-                        for (const auto& r : result.items()) {
-                            auto* item = new BanjiInternalGradeListItem(self);
-                            item->setId(r.id);
-                            item->setGrade_name(r.grade_name);
-                            self->m_lstInternalGrade.append(item);
-                        }
-                        self->m_bGradesLoaded = true;
-                    }
-                    self->removeRequest(QStringLiteral("loadInternalGrade"), result.code(), false);
-                    emit self->internalGradeLoaded(result.code(), result.msg());
-                })));
+        requests()->load<WebApiGradeListResult>(
+            QStringLiteral("loadInternalGrade"),
+            [this](int code, const QVariant& msg) {
+                emit internalGradeLoaded(code, msg.toString());
+                onInternalValuesStep(code, msg.toString());
+            },
+            [this](const LNHttpCallback& done) { return m_pClassApi->getGradeList(kPlatform, done); },
+            [this](WebApiGradeListResult& result) {
+                for (const auto& r : result.items()) {
+                    auto* item = new BanjiInternalGradeListItem(this);
+                    item->setId(r.id);
+                    item->setGrade_name(r.grade_name);
+                    m_lstInternalGrade.append(item);
+                }
+                m_bGradesLoaded = true;
+            });
         return;
     }
     if (m_bClassesLoaded) {
         emit stateNotify(NTS_InternalValuesLoaded, LNJsonResult::CodeSuccess, QVariant());
         return;
     }
-    disconnect(this, &ViewBanjiMgr::internalClassLoaded, nullptr, nullptr);
-    connect(this, &ViewBanjiMgr::internalClassLoaded, this, &ViewBanjiMgr::onInternalValuesStep, Qt::DirectConnection);
-    addRequest(QStringLiteral("loadInternalClass"),
-        m_pClassApi->getInternalClassList(
-            kPlatform, ViewContinuation::of<ViewBanjiMgr>([](ViewBanjiMgr* self, QNetworkReply* reply) {
-                WebApiInternalClassListResult result(reply);
-                if (self->checkResult(result, false) == 0) {
-                    for (const auto& r : result.items()) {
-                        auto* item = new BanjiInternalClassListItem(self);
-                        item->setId(r.id);
-                        item->setClass_name(r.class_name);
-                        self->m_lstInternalClass.append(item);
-                    }
-                    self->m_bClassesLoaded = true;
-                }
-                self->removeRequest(QStringLiteral("loadInternalClass"), result.code(), false);
-                emit self->internalClassLoaded(result.code(), result.msg());
-            })));
+    requests()->load<WebApiInternalClassListResult>(
+        QStringLiteral("loadInternalClass"),
+        [this](int code, const QVariant& msg) {
+            emit internalClassLoaded(code, msg.toString());
+            onInternalValuesStep(code, msg.toString());
+        },
+        [this](const LNHttpCallback& done) { return m_pClassApi->getInternalClassList(kPlatform, done); },
+        [this](WebApiInternalClassListResult& result) {
+            for (const auto& r : result.items()) {
+                auto* item = new BanjiInternalClassListItem(this);
+                item->setId(r.id);
+                item->setClass_name(r.class_name);
+                m_lstInternalClass.append(item);
+            }
+            m_bClassesLoaded = true;
+        });
 }
 
-void ViewBanjiMgr::onInternalValuesStep(int c, QString msg)
+void ViewBanjiMgr::onInternalValuesStep(int c, const QString& msg)
 {
     if (c != LNJsonResult::CodeSuccess) {
         emit stateNotify(NTS_InternalValuesLoaded, c, msg);
@@ -121,26 +117,23 @@ void ViewBanjiMgr::onInternalValuesStep(int c, QString msg)
 
 void ViewBanjiMgr::cancelInternalValuesLoad()
 {
-    removeRequest(QStringLiteral("loadInternalGrade"), 0, true);
-    removeRequest(QStringLiteral("loadInternalClass"), 0, true);
+    requests()->cancel(QStringLiteral("loadInternalGrade"));
+    requests()->cancel(QStringLiteral("loadInternalClass"));
 }
 
 void ViewBanjiMgr::loadClassed()
 {
-    addRequest(QStringLiteral("loadClassed"),
-        m_pClassApi->getClassList(
-            2, 2, ViewContinuation::of<ViewBanjiMgr>([](ViewBanjiMgr* self, QNetworkReply* reply) {
-                WebApiClassListResult result(reply);
-                if (self->checkResult(result, true) == 0) {
-                    QList<ViewBanjiMgrListItem*> items;
-                    for (const auto& r : result.items())
-                        items.append(ViewBanjiMgrListItem::fromRecord(r));
-                    self->m_pClassedModel->append(items);
-                    emit self->classedModelChanged();
-                }
-                self->removeRequest(QStringLiteral("loadClassed"), result.code(), false);
-                emit self->stateNotify(NTS_ClassLoaded, result.code(), result.msg());
-            })));
+    requests()->load<WebApiClassListResult>(
+        QStringLiteral("loadClassed"), NTS_ClassLoaded,
+        [this](const LNHttpCallback& done) { return m_pClassApi->getClassList(2, 2, done); },
+        [this](WebApiClassListResult& result) {
+            QList<ViewBanjiMgrListItem*> items;
+            for (const auto& r : result.items())
+                items.append(ViewBanjiMgrListItem::fromRecord(r));
+            m_pClassedModel->append(items);
+            emit classedModelChanged();
+        },
+        LNRequestScope::ShowFailure);
 }
 
 void ViewBanjiMgr::createBJ(QString cn, QString tn)
@@ -149,25 +142,21 @@ void ViewBanjiMgr::createBJ(QString cn, QString tn)
     params.platform = kPlatform;
     params.nickname = tn;
     params.banji_name = cn;
-    addRequest(QStringLiteral("createBJ"),
-        m_pClassApi->createClass(
-            &params, ViewContinuation::of<ViewBanjiMgr>([](ViewBanjiMgr* self, QNetworkReply* reply) {
-                WebApiCreateClassResult result(reply);
-                if (result.code() == LNJsonResult::CodeSuccess) {
-                    auto* item = new ViewBanjiMgrListItem;
-                    item->setBid(result.bid());
-                    item->setBanji_code(result.banji_code());
-                    item->setBanji_name(result.banji_name());
-                    item->setGrade_id(QStringLiteral("0"));
-                    item->setClassid(QStringLiteral("0"));
-                    item->setSchool_code(result.school_code());
-                    item->setSchool_name(result.school_name());
-                    item->setMember_count(0);
-                    self->m_pClassedModel->append(item);
-                }
-                self->removeRequest(QStringLiteral("createBJ"), result.code(), false);
-                emit self->stateNotify(NTS_ClassCreated, result.code(), result.msg());
-            })));
+    requests()->send<WebApiCreateClassResult>(
+        QStringLiteral("createBJ"), NTS_ClassCreated,
+        [this, &params](const LNHttpCallback& done) { return m_pClassApi->createClass(&params, done); },
+        [this](WebApiCreateClassResult& result) {
+            auto* item = new ViewBanjiMgrListItem;
+            item->setBid(result.bid());
+            item->setBanji_code(result.banji_code());
+            item->setBanji_name(result.banji_name());
+            item->setGrade_id(QStringLiteral("0"));
+            item->setClassid(QStringLiteral("0"));
+            item->setSchool_code(result.school_code());
+            item->setSchool_name(result.school_name());
+            item->setMember_count(0);
+            m_pClassedModel->append(item);
+        });
 }
 
 void ViewBanjiMgr::loadClassMember(int bid, int page, int pagesize)
@@ -177,27 +166,22 @@ void ViewBanjiMgr::loadClassMember(int bid, int page, int pagesize)
     params.bid = QString::number(bid);
     params.page = QString::number(page);
     params.page_size = QString::number(pagesize);
-    addRequest(QStringLiteral("loadClassMember"),
-        m_pClassApi->getClassMemberList(
-            &params, ViewContinuation::of<ViewBanjiMgr>([](ViewBanjiMgr* self, QNetworkReply* reply) {
-                WebApiClassMemberListResult result(reply);
-                if (result.code() == LNJsonResult::CodeSuccess) {
-                    // Later: the screen shows the old page until it hears of the new one.
-                    for (ViewBanjiMgrClassMemberItem* gone : qAsConst(self->m_lstClassMember))
-                        gone->deleteLater();
-                    self->m_lstClassMember.clear();
-                    for (const auto& r : result.items()) {
-                        auto* item = new ViewBanjiMgrClassMemberItem;
-                        item->setNickname(r.nickname);
-                        item->setUid(r.uid);
-                        item->setAvatar(r.avatar);
-                        self->m_lstClassMember.append(item);
-                    }
-                    self->m_nClassMemberTotal = result.total();
-                }
-                self->removeRequest(QStringLiteral("loadClassMember"), result.code(), false);
-                emit self->stateNotify(NTS_MemberLoaded, result.code(), result.msg());
-            })));
+    requests()->load<WebApiClassMemberListResult>(
+        QStringLiteral("loadClassMember"), NTS_MemberLoaded,
+        [this, &params](const LNHttpCallback& done) { return m_pClassApi->getClassMemberList(&params, done); },
+        [this](WebApiClassMemberListResult& result) {
+            // Later: the screen shows the old page until it hears of the new one.
+            QList<ViewBanjiMgrClassMemberItem*> members;
+            for (const auto& r : result.items()) {
+                auto* item = new ViewBanjiMgrClassMemberItem;
+                item->setNickname(r.nickname);
+                item->setUid(r.uid);
+                item->setAvatar(r.avatar);
+                members.append(item);
+            }
+            LNChildList::replaceLater(m_lstClassMember, members);
+            m_nClassMemberTotal = result.total();
+        });
 }
 
 ViewBanjiMgrListItem* ViewBanjiMgr::findClass(int bid) const
@@ -239,15 +223,11 @@ QUrl ViewBanjiMgr::getClassQRCode(int bid)
 
 void ViewBanjiMgr::deleteBJ(int bid)
 {
-    addRequest(QStringLiteral("deleteBJ"),
-        m_pClassApi->deleteClass(
-            kPlatform, bid, ViewContinuation::of<ViewBanjiMgr>([bid](ViewBanjiMgr* self, QNetworkReply* reply) {
-                LNJsonResult result(reply);
-                if (result.code() == LNJsonResult::CodeSuccess) {
-                    self->m_pClassedModel->removeFirst(
-                        [bid](ViewBanjiMgrListItem* item) { return !item->isAddItem() && item->bid().toInt() == bid; });
-                }
-                self->removeRequest(QStringLiteral("deleteBJ"), result.code(), false);
-                emit self->stateNotify(NTS_ClassDeleted, result.code(), result.msg());
-            })));
+    requests()->send<LNJsonResult>(
+        QStringLiteral("deleteBJ"), NTS_ClassDeleted,
+        [this, bid](const LNHttpCallback& done) { return m_pClassApi->deleteClass(kPlatform, bid, done); },
+        [this, bid](LNJsonResult&) {
+            m_pClassedModel->removeFirst(
+                [bid](ViewBanjiMgrListItem* item) { return !item->isAddItem() && item->bid().toInt() == bid; });
+        });
 }

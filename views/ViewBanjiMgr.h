@@ -64,10 +64,9 @@ signals:
     void internalGradeLoaded(int c, QString msg);
     void internalClassLoaded(int c, QString msg);
 
-private slots:
-    void onInternalValuesStep(int c, QString msg);
-
 private:
+    // The chain's next step after a list arrived, or its end.
+    void onInternalValuesStep(int c, const QString& msg);
     ViewBanjiMgrListItem* findClass(int bid) const;
 
     WebApiClass* m_pClassApi = nullptr;

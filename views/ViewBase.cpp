@@ -2,22 +2,25 @@
 
 #include "LNTools/LNJsonResult.h"
 #include "LNTools/LNRequestRegistry.h"
+#include "LNTools/LNRequestScope.h"
 #include "app/AppGlobal.h"
 #include "windows/WndMain.h"
 
 ViewBase::ViewBase(QObject* parent)
     : QObject(parent)
     , m_pApp(AppGlobal::instance())
-    , m_pRequests(new LNRequestRegistry(this))
+    , m_pRequests(new LNRequestScope(
+          this, [this](int id, int code, const QVariant& payload) { emit stateNotify(id, code, payload); },
+          [this](const QString& message) { showFailure(message); }))
 {
-    connect(m_pRequests, &LNRequestRegistry::countChanged, this, [this]() { emit busyChanged(); });
+    connect(m_pRequests, &LNRequestScope::countChanged, this, &ViewBase::busyChanged);
 }
 
 ViewBase::~ViewBase()
 {
-    // Continuations of the aborted requests see -1002 (or no owner) and leave the view alone.
+    // The derived part is gone: the aborted requests' continuations must not run.
     m_pRequests->disconnect(this);
-    removeRequest(QString(), 1, true);
+    m_pRequests->close();
     m_pApp->log(QStringLiteral("ViewBase::~ViewBase"), AppGlobal::LogInfo, false);
 }
 
@@ -46,12 +49,12 @@ bool ViewBase::canClose()
 
 void ViewBase::addRequest(const QString& key, LNHttpRequest* request)
 {
-    m_pRequests->add(key, request);
+    m_pRequests->registry()->add(key, request);
 }
 
 void ViewBase::removeRequest(const QString& key, int code, bool cancel)
 {
-    m_pRequests->remove(key, code, cancel);
+    m_pRequests->registry()->remove(key, code, cancel);
 }
 
 int ViewBase::checkResult(const LNJsonResult& result, bool showError)
@@ -61,6 +64,11 @@ int ViewBase::checkResult(const LNJsonResult& result, bool showError)
     if (result.code() == LNJsonResult::CodeCanceled)
         return -1;
     if (showError)
-        m_pApp->messageBox(m_pWndMain, result.msg(), AppGlobal::AlertError, true);
+        showFailure(result.msg());
     return -2;
+}
+
+void ViewBase::showFailure(const QString& message)
+{
+    m_pApp->messageBox(m_pWndMain, message, AppGlobal::AlertError, true);
 }

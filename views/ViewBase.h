@@ -1,20 +1,19 @@
 #pragma once
 // Base of every view controller of the main window. The view knows the main
-// window (`wndMain`), keeps its pending requests by key and ends every
-// asynchronous operation with stateNotify(id, code, message).
+// window (`wndMain`), sends its requests through its request scope and ends
+// every asynchronous operation with stateNotify(id, code, message).
 //
-// The loading pattern of a derived view:
-//   LNHttpRequest* r = m_pApi->call(..., [](QObject* owner, QNetworkReply* reply) {
-//       auto* self = qobject_cast<ViewX*>(owner);   // null while the view is being destroyed
-//       if (!self) return;
-//       LNJsonResult result(reply);
-//       if (result.code() == 200) { ...set properties, emit their signals... }
-//       emit self->stateNotify(NS_Loaded, result.code(), result.msg());
-//       self->removeRequest(QStringLiteral("loadX"), result.code(), true);
-//   });
-//   addRequest(QStringLiteral("loadX"), r);
-// Continuations must cast the owner with qobject_cast to their own class: the
-// destructor aborts pending requests after the derived part is gone.
+// A load of a derived view:
+//   requests()->load<WebApiXListResult>(QStringLiteral("loadX"), NTS_XLoaded,
+//       [this](const LNHttpCallback& done) { return m_pApi->getXList(kPlatform, done); },
+//       [this](WebApiXListResult& result) {
+//           ...take the items, emit their signals...
+//       });
+// The scope registers the request (the view is busy meanwhile), cancels an
+// older load of the key, reads the result, runs the step on success, reports
+// stateNotify(NTS_XLoaded, code, msg) and aborts whatever is left when the
+// view goes. Actions that must not cancel one another go through send();
+// LNRequestScope::ShowFailure shows a failure as a blocking error.
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -23,7 +22,7 @@
 class AppGlobal;
 class LNHttpRequest;
 class LNJsonResult;
-class LNRequestRegistry;
+class LNRequestScope;
 class WndMain;
 
 class ViewBase : public QObject
@@ -51,6 +50,10 @@ signals:
     void busyChanged();
 
 protected:
+    // The requests of this view (see above).
+    LNRequestScope* requests() const { return m_pRequests; }
+
+    // The registry under the scope, for a request sent by other means.
     // Keeps `request` under `key`, replacing an earlier entry of that key.
     void addRequest(const QString& key, LNHttpRequest* request);
     // Forgets `key` (all keys when empty), aborting first when `cancel` is set.
@@ -63,6 +66,9 @@ protected:
     AppGlobal* m_pApp = nullptr;
 
 private:
+    // A blocking error owned by the main window.
+    void showFailure(const QString& message);
+
     WndMain* m_pWndMain = nullptr;
-    LNRequestRegistry* m_pRequests = nullptr;
+    LNRequestScope* m_pRequests = nullptr;
 };

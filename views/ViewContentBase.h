@@ -1,16 +1,15 @@
 #pragma once
-// Base of the content views that load catalogues through one service: one
-// place for the loading steps every load method shares.
+// Base of the content views that load catalogues through one service: the
+// shapes their loads share, on top of the view's request scope.
+#include "LNTools/LNChildList.h"
 #include "LNTools/LNHttpCallback.h"
 #include "LNTools/LNJson.h"
 #include "LNTools/LNJsonResult.h"
+#include "LNTools/LNRequestScope.h"
 #include "views/ViewBase.h"
 
-#include <QJsonArray>
 #include <QList>
 #include <functional>
-
-class LNHttpRequest;
 
 class ViewContentBase : public ViewBase
 {
@@ -19,30 +18,12 @@ public:
     explicit ViewContentBase(QObject* parent = nullptr);
 
 protected:
-    using Sender = std::function<LNHttpRequest*(const LNHttpCallback&)>;
+    using Sender = LNRequestScope::Sender;
 
-    // Sends a load registered under `key`. A load of the same key still
-    // pending is cancelled first, so the latest one is the one that applies.
-    // When the reply has finished: the reply becomes a Result, `apply(result)`
-    // runs unless the request was cancelled (it checks the code itself), the
-    // key is unregistered and `notifyId` is reported with the code and message.
+    // A load whose reply (a failure too) becomes a Result for `apply`; see LNRequestScope::load.
     template <class Result, class Apply> void load(const QString& key, int notifyId, const Sender& send, Apply apply)
     {
-        removeRequest(key, 0, true);
-        LNHttpRequest* request = send([key, notifyId, apply](QObject* owner, QNetworkReply* reply) {
-            // Null while the view is being destroyed: nothing left to fill.
-            auto* self = qobject_cast<ViewContentBase*>(owner);
-            if (!self)
-                return;
-            Result result(reply);
-            const int code = result.code();
-            if (code != LNJsonResult::CodeCanceled)
-                apply(result);
-            self->removeRequest(key, code, true);
-            emit self->stateNotify(notifyId, code, result.msg());
-        });
-        if (request)
-            addRequest(key, request);
+        requests()->load<Result>(key, notifyId, send, std::move(apply), LNRequestScope::ApplyFailure);
     }
 
     // A load whose successful reply maps the object at `path` of "data" onto a
@@ -52,9 +33,7 @@ protected:
         const std::function<void()>& changed)
     {
         T** target = &slot;
-        load<LNJsonResult>(key, notifyId, send, [this, target, path, changed](LNJsonResult& result) {
-            if (!result.isSuccess())
-                return;
+        requests()->load<LNJsonResult>(key, notifyId, send, [this, target, path, changed](LNJsonResult& result) {
             replaceOwned(*target, LNJson::fromJson<T>(result.data(), path));
             changed();
         });
@@ -67,11 +46,8 @@ protected:
         const std::function<void()>& changed)
     {
         QList<T*>* target = &slot;
-        load<LNJsonResult>(key, notifyId, send, [this, target, path, changed](LNJsonResult& result) {
-            if (!result.isSuccess())
-                return;
-            retire(*target);
-            *target = mapList<T>(result.data(), path, this);
+        requests()->load<LNJsonResult>(key, notifyId, send, [this, target, path, changed](LNJsonResult& result) {
+            LNChildList::replaceLater(*target, LNJson::listFromJson<T>(result.data(), path, this));
             changed();
         });
     }
@@ -79,26 +55,11 @@ protected:
     // Cancels a pending load of `key` and releases the object it filled.
     template <class T> void unloadObject(const QString& key, T*& slot, const std::function<void()>& changed)
     {
-        removeRequest(key, 0, true);
+        requests()->cancel(key);
         if (!slot)
             return;
         replaceOwned(slot, static_cast<T*>(nullptr));
         changed();
-    }
-
-    // One new object of T per element of the array at `path` below `data`,
-    // children of `parent`; elements that do not map are left out.
-    template <class T> static QList<T*> mapList(const QJsonValue& data, const QString& path, QObject* parent)
-    {
-        QList<T*> items;
-        const QJsonArray array = LNJson::valueAt(data, path).toArray();
-        for (const QJsonValue& v : array) {
-            if (T* item = LNJson::fromJson<T>(v)) {
-                item->setParent(parent);
-                items.append(item);
-            }
-        }
-        return items;
     }
 
     // Makes `next` the held object (a child of this view) and deletes the one
@@ -115,21 +76,11 @@ protected:
     }
 
     // Takes the items of a list result into `slot` (children of this view),
-    // deleting the ones they replace.
+    // deleting the ones they replace once the event loop is back.
     template <class T, class Result> void adoptItems(QList<T*>& slot, Result& result)
     {
-        retire(slot);
-        slot = result.takeItems();
+        LNChildList::replaceLater(slot, result.takeItems());
         for (T* item : slot)
             item->setParent(this);
-    }
-
-    // Deletes the objects of an earlier list once the event loop is back, so
-    // that a binding still reading them this turn sees them alive.
-    template <class T> static void retire(QList<T*>& items)
-    {
-        for (T* item : items)
-            item->deleteLater();
-        items.clear();
     }
 };

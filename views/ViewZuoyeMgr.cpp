@@ -1,9 +1,9 @@
 #include "views/ViewZuoyeMgr.h"
-#include "views/ViewContinuation.h"
 
 #include "LNTools/LNChildList.h"
 #include "LNTools/LNHttpRequest.h"
 #include "LNTools/LNJsonResult.h"
+#include "LNTools/LNRequestScope.h"
 #include "webapi/classes/WebApiClass.h"
 #include "webapi/classes/WebApiClassListResult.h"
 #include "webapi/classes/WebApiHomeworkerCheckListResult.h"
@@ -21,6 +21,7 @@ const QString kPlatform = QStringLiteral("2");
 ViewZuoyeMgr::ViewZuoyeMgr(QObject* parent)
     : ViewBase(parent)
     , m_pTeacherApi(new WebApiTeacher(this, this))
+    , m_pClassApi(new WebApiClass(this, this))
     , m_pZyList(new ViewZuoyeMgrBJZYListModel(this))
     , m_pXszyList(new ViewZuoyeMgrXSZYListModel(this))
 {
@@ -61,26 +62,15 @@ int ViewZuoyeMgr::xszyReviewedCount() const
 
 void ViewZuoyeMgr::loadClasses()
 {
-    // A class service of its own for this one call: it goes with the request.
-    auto* classApi = new WebApiClass(this, nullptr);
-    LNHttpRequest* request
-        = classApi->getClassList(2, 2, ViewContinuation::of<ViewZuoyeMgr>([](ViewZuoyeMgr* self, QNetworkReply* reply) {
-              WebApiClassListResult result(reply);
-              if (result.code() == LNJsonResult::CodeSuccess) {
-                  QList<ViewBanjiMgrListItem*> items;
-                  for (const auto& r : result.items())
-                      items.append(ViewBanjiMgrListItem::fromRecord(r));
-                  self->setClassList(items);
-              }
-              self->removeRequest(QStringLiteral("loadClasses"), result.code(), false);
-              emit self->stateNotify(NTS_ClassLoaded, result.code(), result.msg());
-          }));
-    if (!request) {
-        delete classApi;
-        return;
-    }
-    addRequest(QStringLiteral("loadClasses"), request);
-    classApi->setParent(request);
+    requests()->load<WebApiClassListResult>(
+        QStringLiteral("loadClasses"), NTS_ClassLoaded,
+        [this](const LNHttpCallback& done) { return m_pClassApi->getClassList(2, 2, done); },
+        [this](WebApiClassListResult& result) {
+            QList<ViewBanjiMgrListItem*> items;
+            for (const auto& r : result.items())
+                items.append(ViewBanjiMgrListItem::fromRecord(r));
+            setClassList(items);
+        });
 }
 
 void ViewZuoyeMgr::buzhiZY(int bid, QString remark)
@@ -90,13 +80,10 @@ void ViewZuoyeMgr::buzhiZY(int bid, QString remark)
     params.bid = QString::number(bid);
     params.type = QStringLiteral("1");
     params.remark = remark;
-    addRequest(QStringLiteral("buzhiZY"),
-        m_pTeacherApi->assignHomework(
-            &params, ViewContinuation::of<ViewZuoyeMgr>([](ViewZuoyeMgr* self, QNetworkReply* reply) {
-                WebApiHomeworkerResult result(reply);
-                self->removeRequest(QStringLiteral("buzhiZY"), result.code(), false);
-                emit self->stateNotify(NTS_ZuoyeSubmit, result.code(), result.msg());
-            })));
+    requests()->send<WebApiHomeworkerResult>(
+        QStringLiteral("buzhiZY"), NTS_ZuoyeSubmit,
+        [this, &params](const LNHttpCallback& done) { return m_pTeacherApi->assignHomework(&params, done); },
+        [](WebApiHomeworkerResult&) {});
 }
 
 void ViewZuoyeMgr::loadBJZY(int bid, int page)
@@ -106,33 +93,25 @@ void ViewZuoyeMgr::loadBJZY(int bid, int page)
     params.bid = QString::number(bid);
     params.page = QString::number(page);
     params.page_size = QString::number(kHomeworkPageSize);
-    addRequest(QStringLiteral("loadBJZY"),
-        m_pTeacherApi->getHomeworkList(
-            &params, ViewContinuation::of<ViewZuoyeMgr>([](ViewZuoyeMgr* self, QNetworkReply* reply) {
-                WebApiHomeworkerListResult result(reply);
-                if (result.code() == LNJsonResult::CodeSuccess) {
-                    self->m_pZyList->remove(-1);
-                    for (const auto& r : result.items())
-                        self->m_pZyList->append(ViewZuoyeMgrBJZYItem::fromRecord(r));
-                    self->m_nBjzyTotal = result.total();
-                }
-                self->removeRequest(QStringLiteral("loadBJZY"), result.code(), false);
-                emit self->stateNotify(NTS_ZuoyeLoaded, result.code(), result.msg());
-            })));
+    requests()->load<WebApiHomeworkerListResult>(
+        QStringLiteral("loadBJZY"), NTS_ZuoyeLoaded,
+        [this, &params](const LNHttpCallback& done) { return m_pTeacherApi->getHomeworkList(&params, done); },
+        [this](WebApiHomeworkerListResult& result) {
+            m_pZyList->remove(-1);
+            for (const auto& r : result.items())
+                m_pZyList->append(ViewZuoyeMgrBJZYItem::fromRecord(r));
+            m_nBjzyTotal = result.total();
+        });
 }
 
 void ViewZuoyeMgr::deleteBJZY(int workid)
 {
-    addRequest(QStringLiteral("deleteBJZY"),
-        m_pTeacherApi->deleteHomework(
-            kPlatform, workid, ViewContinuation::of<ViewZuoyeMgr>([workid](ViewZuoyeMgr* self, QNetworkReply* reply) {
-                LNJsonResult result(reply);
-                if (result.code() == LNJsonResult::CodeSuccess)
-                    self->m_pZyList->removeFirst(
-                        [workid](ViewZuoyeMgrBJZYItem* item) { return item->id().toInt() == workid; });
-                self->removeRequest(QStringLiteral("deleteBJZY"), result.code(), false);
-                emit self->stateNotify(NTS_ZuoyeDelete, result.code(), result.msg());
-            })));
+    requests()->send<LNJsonResult>(
+        QStringLiteral("deleteBJZY"), NTS_ZuoyeDelete,
+        [this, workid](const LNHttpCallback& done) { return m_pTeacherApi->deleteHomework(kPlatform, workid, done); },
+        [this, workid](LNJsonResult&) {
+            m_pZyList->removeFirst([workid](ViewZuoyeMgrBJZYItem* item) { return item->id().toInt() == workid; });
+        });
 }
 
 void ViewZuoyeMgr::loadXSZY(int workid, int page, int pagesize)
@@ -142,20 +121,16 @@ void ViewZuoyeMgr::loadXSZY(int workid, int page, int pagesize)
     params.work_id = QString::number(workid);
     params.page = QString::number(page);
     params.page_size = QString::number(pagesize);
-    addRequest(QStringLiteral("loadXSZY"),
-        m_pTeacherApi->getHomeworkCheckList(
-            &params, ViewContinuation::of<ViewZuoyeMgr>([](ViewZuoyeMgr* self, QNetworkReply* reply) {
-                WebApiHomeworkerCheckListResult result(reply);
-                if (result.code() == LNJsonResult::CodeSuccess) {
-                    self->m_pXszyList->remove(-1);
-                    for (const auto& r : result.items())
-                        self->m_pXszyList->append(ViewZuoyeMgrXSZYItem::fromRecord(r));
-                    self->m_nXszyTotal = result.total();
-                    self->m_strXszyDomain = result.domain();
-                }
-                self->removeRequest(QStringLiteral("loadXSZY"), result.code(), false);
-                emit self->stateNotify(NTS_XSZYLoaded, result.code(), result.msg());
-            })));
+    requests()->load<WebApiHomeworkerCheckListResult>(
+        QStringLiteral("loadXSZY"), NTS_XSZYLoaded,
+        [this, &params](const LNHttpCallback& done) { return m_pTeacherApi->getHomeworkCheckList(&params, done); },
+        [this](WebApiHomeworkerCheckListResult& result) {
+            m_pXszyList->remove(-1);
+            for (const auto& r : result.items())
+                m_pXszyList->append(ViewZuoyeMgrXSZYItem::fromRecord(r));
+            m_nXszyTotal = result.total();
+            m_strXszyDomain = result.domain();
+        });
 }
 
 void ViewZuoyeMgr::pingJiaXSZY(int workid, int sid, QString remark, int star)
@@ -166,31 +141,27 @@ void ViewZuoyeMgr::pingJiaXSZY(int workid, int sid, QString remark, int star)
     params.sid = QString::number(sid);
     params.remark = remark;
     params.star = QString::number(star);
-    addRequest(QStringLiteral("pingJiaXSZY"),
-        m_pTeacherApi->remarkHomework(&params,
-            ViewContinuation::of<ViewZuoyeMgr>([workid, sid, remark, star](ViewZuoyeMgr* self, QNetworkReply* reply) {
-                LNJsonResult result(reply);
-                if (result.code() == LNJsonResult::CodeSuccess) {
-                    const QString uid = QString::number(sid);
-                    self->m_mapDrafts.remove(draftKey(workid, uid));
-                    const QList<ViewZuoyeMgrXSZYItem*>& rows = self->m_pXszyList->items();
-                    for (int row = 0; row < rows.size(); ++row) {
-                        ViewZuoyeMgrXSZYItem* item = rows.at(row);
-                        if (item->uid() != uid)
-                            continue;
-                        // The server's clock; the client's only when the reply carries none.
-                        const qint64 reviewed = result.time() > 0 ? result.time() : QDateTime::currentSecsSinceEpoch();
-                        item->setStar_rating(QString::number(star));
-                        item->setWork_remark(remark);
-                        item->setStoredPostTime(QString::number(reviewed));
-                        const QModelIndex index = self->m_pXszyList->index(row);
-                        emit self->m_pXszyList->dataChanged(index, index);
-                        break;
-                    }
-                }
-                self->removeRequest(QStringLiteral("pingJiaXSZY"), result.code(), false);
-                emit self->stateNotify(NTS_XSZYPJFinish, result.code(), result.msg());
-            })));
+    requests()->send<LNJsonResult>(
+        QStringLiteral("pingJiaXSZY"), NTS_XSZYPJFinish,
+        [this, &params](const LNHttpCallback& done) { return m_pTeacherApi->remarkHomework(&params, done); },
+        [this, workid, sid, remark, star](LNJsonResult& result) {
+            const QString uid = QString::number(sid);
+            m_mapDrafts.remove(draftKey(workid, uid));
+            const QList<ViewZuoyeMgrXSZYItem*>& rows = m_pXszyList->items();
+            for (int row = 0; row < rows.size(); ++row) {
+                ViewZuoyeMgrXSZYItem* item = rows.at(row);
+                if (item->uid() != uid)
+                    continue;
+                // The server's clock; the client's only when the reply carries none.
+                const qint64 reviewed = result.time() > 0 ? result.time() : QDateTime::currentSecsSinceEpoch();
+                item->setStar_rating(QString::number(star));
+                item->setWork_remark(remark);
+                item->setStoredPostTime(QString::number(reviewed));
+                const QModelIndex index = m_pXszyList->index(row);
+                emit m_pXszyList->dataChanged(index, index);
+                break;
+            }
+        });
 }
 
 ViewZuoyeMgrXSZYItem* ViewZuoyeMgr::xszyItem(int row) const

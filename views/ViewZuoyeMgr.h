@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+class WebApiClass;
 class WebApiTeacher;
 
 // Homework of the teacher's classes: assigning, listing and deleting it, and
@@ -82,6 +83,7 @@ private:
     static QString draftKey(int workid, const QString& uid);
 
     WebApiTeacher* m_pTeacherApi = nullptr;
+    WebApiClass* m_pClassApi = nullptr;
     QList<ViewBanjiMgrListItem*> m_lstClass;
     ViewZuoyeMgrBJZYListModel* m_pZyList = nullptr;
     int m_nBjzyTotal = 0;

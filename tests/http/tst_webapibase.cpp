@@ -1,9 +1,9 @@
 #include "LNTools/LNHttpClient.h"
 #include "LNTools/LNHttpRequest.h"
-#include "LNTools/LNJsonParam.h"
 #include "app/AppGlobal.h"
 #include "tests/support/TestHttpServer.h"
 #include "webapi/base/WebApiBase.h"
+#include "webapi/base/WebApiForm.h"
 
 #include <QNetworkReply>
 #include <QtTest>
@@ -21,12 +21,10 @@ public:
 
     LNHttpRequest* getList(const QString& token, const QString& platform, int bid, const LNHttpCallback& callback)
     {
-        LNJsonParam param;
-        param.insert(QStringLiteral("page_size"), QStringLiteral("20"));
-        insertToken(param, token);
-        insertInt(param, QStringLiteral("bid"), bid);
-        insertPlatform(param, platform, QStringLiteral("1"));
-        return postParam(m_strUrl, param, callback);
+        return WebApiForm::tokenAndPlatform(platform, QStringLiteral("1"), token)
+            .add(QStringLiteral("page_size"), QStringLiteral("20"))
+            .addInt(QStringLiteral("bid"), bid)
+            .post(this, m_strUrl, callback);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "webapi/account/WebApiUser.h"
 
 #include "LNTools/LNJsonParam.h"
+#include "webapi/base/WebApiForm.h"
 #include "LNTools/LNLogCategories.h"
 #include "LNTools/LNTool.h"
 #include "app/MainDBContext.h"
@@ -18,16 +19,16 @@ QString orDefault(const QString& value, const QString& fallback)
 }
 
 // The account and device fields of the login and register records.
-template <typename Record> void insertAccount(LNJsonParam& param, const Record& record)
+template <typename Record> void addAccount(WebApiForm& form, const Record& record)
 {
-    param.insert(QStringLiteral("username"), record.username);
-    param.insert(QStringLiteral("password"), record.password);
     const QString osName = LNTool::getOSName();
-    param.insert(QStringLiteral("app_version"), orDefault(record.app_version, QStringLiteral(" ")));
-    param.insert(QStringLiteral("device_id"), orDefault(record.device_id, LNTool::getAdapterAddress()));
-    param.insert(QStringLiteral("device_system"), orDefault(record.device_system, osName));
-    param.insert(QStringLiteral("device_version"), orDefault(record.device_version, osName));
-    param.insert(QStringLiteral("device_name"), orDefault(record.device_name, QStringLiteral(" ")));
+    form.add(QStringLiteral("username"), record.username)
+        .add(QStringLiteral("password"), record.password)
+        .add(QStringLiteral("app_version"), orDefault(record.app_version, QStringLiteral(" ")))
+        .add(QStringLiteral("device_id"), orDefault(record.device_id, LNTool::getAdapterAddress()))
+        .add(QStringLiteral("device_system"), orDefault(record.device_system, osName))
+        .add(QStringLiteral("device_version"), orDefault(record.device_version, osName))
+        .add(QStringLiteral("device_name"), orDefault(record.device_name, QStringLiteral(" ")));
 }
 
 } // namespace
@@ -56,29 +57,28 @@ QString WebApiUser::sign(const LNJsonParam& param)
 }
 
 LNHttpRequest* WebApiUser::signAndPost(
-    const QString& url, LNJsonParam& param, const char* failLine, const LNHttpCallback& callback)
+    const QString& url, WebApiForm& form, const char* failLine, const LNHttpCallback& callback)
 {
-    const QString signature = sign(param);
+    const QString signature = sign(form.fields());
     if (signature.isEmpty()) {
         qCDebug(lcWebApi).noquote() << failLine;
         return nullptr;
     }
-    param.insert(QStringLiteral("sign"), signature);
-    return postParam(url, param, callback);
+    return form.add(QStringLiteral("sign"), signature).post(this, url, callback);
 }
 
 LNHttpRequest* WebApiUser::login(const LoginParams* params, const LNHttpCallback& callback)
 {
     if (!params)
         return nullptr;
-    LNJsonParam param;
-    insertAccount(param, *params);
-    param.insert(QStringLiteral("platform"), orDefault(params->platform, QStringLiteral("2")));
-    param.insert(QStringLiteral("type"), orDefault(params->type, QStringLiteral("1")));
-    param.insert(QStringLiteral("pc_uuid"), LNTool::getAdapterAddress());
-    param.insert(
-        QStringLiteral("pc_mac_address"), MainDBContext::instance()->getValue(QStringLiteral("MacAddress")).toString());
-    return signAndPost(m_strLoginUrl, param, "UserApi::login: sign fail.", callback);
+    WebApiForm form;
+    addAccount(form, *params);
+    form.addPlatform(params->platform, QStringLiteral("2"))
+        .add(QStringLiteral("type"), orDefault(params->type, QStringLiteral("1")))
+        .add(QStringLiteral("pc_uuid"), LNTool::getAdapterAddress())
+        .add(QStringLiteral("pc_mac_address"),
+            MainDBContext::instance()->getValue(QStringLiteral("MacAddress")).toString());
+    return signAndPost(m_strLoginUrl, form, "UserApi::login: sign fail.", callback);
 }
 
 LNHttpRequest* WebApiUser::reg(const RegisterParams* params, const LNHttpCallback& callback)
@@ -90,9 +90,9 @@ LNHttpRequest* WebApiUser::sendSms(const QString& mobile, const LNHttpCallback& 
 {
     if (mobile.isEmpty())
         return nullptr;
-    LNJsonParam param;
-    param.insert(QStringLiteral("mobile"), mobile);
-    return signAndPost(m_strSendSmsUrl, param, "UserApi::sendSms: sign fail.", callback);
+    WebApiForm form;
+    form.add(QStringLiteral("mobile"), mobile);
+    return signAndPost(m_strSendSmsUrl, form, "UserApi::sendSms: sign fail.", callback);
 }
 
 LNHttpRequest* WebApiUser::resetPassword(const RegisterParams* params, const LNHttpCallback& callback)
@@ -105,21 +105,21 @@ LNHttpRequest* WebApiUser::postRegisterRecord(
 {
     if (!params)
         return nullptr;
-    LNJsonParam param;
-    insertAccount(param, *params);
-    param.insert(QStringLiteral("platform"), orDefault(params->platform, QStringLiteral("1")));
-    param.insert(QStringLiteral("verify_code"), params->verify_code);
-    return signAndPost(url, param, failLine, callback);
+    WebApiForm form;
+    addAccount(form, *params);
+    form.addPlatform(params->platform, QStringLiteral("1")).add(QStringLiteral("verify_code"), params->verify_code);
+    return signAndPost(url, form, failLine, callback);
 }
 
 LNHttpRequest* WebApiUser::modifyPassword(const ModifyPasswordParams* params, const LNHttpCallback& callback)
 {
     if (!params)
         return nullptr;
-    LNJsonParam param;
-    param.insert(QStringLiteral("token"), params->token);
-    param.insert(QStringLiteral("password"), params->password);
-    param.insert(QStringLiteral("newpassword"), params->newpassword);
-    param.insert(QStringLiteral("platform"), orDefault(params->platform, QStringLiteral("1")));
-    return signAndPost(m_strResetPasswordUrl, param, "UserApi::modifyPassword: sign fail.", callback);
+    // The token goes as given: an empty one stays empty.
+    WebApiForm form;
+    form.add(QStringLiteral("token"), params->token)
+        .add(QStringLiteral("password"), params->password)
+        .add(QStringLiteral("newpassword"), params->newpassword)
+        .addPlatform(params->platform, QStringLiteral("1"));
+    return signAndPost(m_strResetPasswordUrl, form, "UserApi::modifyPassword: sign fail.", callback);
 }

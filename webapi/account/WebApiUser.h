@@ -5,6 +5,7 @@
 #include <QString>
 
 class LNJsonParam;
+class WebApiForm;
 
 // The account calls: sign in, register, SMS verification code, reset a
 // forgotten password, change the password. They talk to "api/v1/" and carry a
@@ -74,7 +75,7 @@ private:
     LNHttpRequest* postRegisterRecord(
         const QString& url, const RegisterParams* params, const char* failLine, const LNHttpCallback& callback);
     LNHttpRequest* signAndPost(
-        const QString& url, LNJsonParam& param, const char* failLine, const LNHttpCallback& callback);
+        const QString& url, WebApiForm& form, const char* failLine, const LNHttpCallback& callback);
 
     QString m_strLoginUrl;
     QString m_strRegisterUrl;

@@ -1,20 +1,22 @@
 #pragma once
 // Base of every web-API service. A service is created by the controller that
 // uses it (the owner, handed unchanged to every continuation); each operation
-// fills an LNJsonParam and posts it as multipart/form-data to one endpoint.
+// builds a WebApiForm and posts it as multipart/form-data to one endpoint.
 //
 //     WebApiFoo::WebApiFoo(QObject* owner, QObject* parent)
 //         : WebApiBase(owner, parent)
 //         , m_strListUrl(apiUrl(kPrefixPcV1, "foo/list"))
 //     {}
 //
-//     LNHttpRequest* WebApiFoo::getList(const QString& platform, const LNHttpCallback& callback)
+//     LNHttpRequest* WebApiFoo::getList(const QString& platform, int page, const LNHttpCallback& callback)
 //     {
-//         LNJsonParam param;
-//         insertToken(param);
-//         insertPlatform(param, platform, "1");
-//         return postParam(m_strListUrl, param, callback);
+//         return WebApiForm::tokenAndPlatform(platform, QStringLiteral("1"))
+//             .addInt(QStringLiteral("page"), page)
+//             .post(this, m_strListUrl, callback);
 //     }
+//
+// The controller sends the call through its LNRequestScope, which owns the
+// rest: registration, cancel, the result and the notification.
 #include "LNTools/LNHttpCallback.h"
 
 #include <QObject>
@@ -54,13 +56,8 @@ public:
     // The caller's platform, or `fallback` when the caller's is empty.
     static QString platformOr(const QString& platform, const QString& fallback);
 
-    // Inserts "token" by the rule of tokenFor().
-    static void insertToken(LNJsonParam& param, const QString& explicitToken = QString());
-    // Inserts "platform": the caller's value, or `fallback` when it is empty.
-    static void insertPlatform(LNJsonParam& param, const QString& platform, const QString& fallback = QString());
-    static void insertInt(LNJsonParam& param, const QString& key, qint64 value);
-
-    // Posts the fields as multipart/form-data to url with this service's owner.
+    // Posts the fields as multipart/form-data to url with this service's owner
+    // (what WebApiForm::post does).
     LNHttpRequest* postParam(const QString& url, LNJsonParam& param, const LNHttpCallback& callback);
 
 private:

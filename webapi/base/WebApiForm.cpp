@@ -4,8 +4,8 @@
 
 WebApiForm::WebApiForm(const QString& platform, const QString& fallback, const QString& token)
 {
-    WebApiBase::insertToken(m_param, token);
-    WebApiBase::insertPlatform(m_param, platform, fallback);
+    addToken(token);
+    addPlatform(platform, fallback);
 }
 
 WebApiForm& WebApiForm::add(const QString& key, const QString& value)
@@ -16,8 +16,17 @@ WebApiForm& WebApiForm::add(const QString& key, const QString& value)
 
 WebApiForm& WebApiForm::addInt(const QString& key, qint64 value)
 {
-    WebApiBase::insertInt(m_param, key, value);
-    return *this;
+    return add(key, QString::number(value));
+}
+
+WebApiForm& WebApiForm::addToken(const QString& explicitToken)
+{
+    return add(QStringLiteral("token"), WebApiBase::tokenFor(explicitToken));
+}
+
+WebApiForm& WebApiForm::addPlatform(const QString& platform, const QString& fallback)
+{
+    return add(QStringLiteral("platform"), WebApiBase::platformOr(platform, fallback));
 }
 
 LNHttpRequest* WebApiForm::post(WebApiBase* service, const QString& url, const LNHttpCallback& callback)

@@ -39,6 +39,13 @@ public:
     WebApiForm& add(const QString& key, const QString& value);
     // An integer as decimal text.
     WebApiForm& addInt(const QString& key, qint64 value);
+    // "token" by the rule of WebApiBase::tokenFor().
+    WebApiForm& addToken(const QString& explicitToken = QString());
+    // "platform": the caller's value, or `fallback` when it is empty.
+    WebApiForm& addPlatform(const QString& platform, const QString& fallback = QString());
+
+    // The fields so far (what a signature is computed over).
+    const LNJsonParam& fields() const { return m_param; }
 
     // Posts the fields to url through the service (its owner gets the reply).
     LNHttpRequest* post(WebApiBase* service, const QString& url, const LNHttpCallback& callback);
