@@ -1,12 +1,12 @@
 #include "windows/search/SearchController.h"
 
 #include "LNTools/LNHttpRequest.h"
-#include "LNTools/LNJsonParam.h"
 #include "LNTools/LNJsonResult.h"
 #include "LNTools/LNTool.h"
 #include "app/AppGlobal.h"
 #include "app/UserInfo.h"
 #include "webapi/base/WebApiBase.h"
+#include "webapi/base/WebApiForm.h"
 #include "webapi/base/WebApiReplyTap.h"
 #include "windows/search/SearchText.h"
 
@@ -251,27 +251,24 @@ void SearchController::sendNext()
     if (m_pRequest || m_queue.isEmpty())
         return;
     const SearchFeed::Request r = m_queue.takeFirst();
-    LNJsonParam param;
-    WebApiBase::insertToken(param);
-    WebApiBase::insertPlatform(param, QStringLiteral("2"));
+    WebApiForm form = WebApiForm::tokenAndPlatform(QStringLiteral("2"));
     for (auto it = r.fields.cbegin(); it != r.fields.cend(); ++it)
-        param.insert(it.key(), it.value());
+        form.add(it.key(), it.value());
     // One at a time: the refresh never competes with the screens for the network.
-    m_pRequest
-        = m_pApi->postParam(WebApiBase::apiUrl(r.prefix, r.endpoint), param, [r](QObject* owner, QNetworkReply* reply) {
-              auto* self = qobject_cast<SearchController*>(owner);
-              if (!self)
-                  return;
-              LNJsonResult result(reply);
-              if (result.isSuccess())
-                  self->enqueue(SearchFeed::followUps({ r.endpoint, r.fields, result.data() }), 0);
-              else if (result.code() != LNJsonResult::CodeCanceled)
-                  qCInfo(lcSearch) << "refresh:" << r.endpoint << "failed:" << result.code();
-              self->m_pRequest = nullptr;
-              ++self->m_nRefreshDone;
-              emit self->refreshingChanged();
-              self->sendNext();
-          });
+    m_pRequest = form.post(m_pApi, WebApiBase::apiUrl(r.prefix, r.endpoint), [r](QObject* owner, QNetworkReply* reply) {
+        auto* self = qobject_cast<SearchController*>(owner);
+        if (!self)
+            return;
+        LNJsonResult result(reply);
+        if (result.isSuccess())
+            self->enqueue(SearchFeed::followUps({ r.endpoint, r.fields, result.data() }), 0);
+        else if (result.code() != LNJsonResult::CodeCanceled)
+            qCInfo(lcSearch) << "refresh:" << r.endpoint << "failed:" << result.code();
+        self->m_pRequest = nullptr;
+        ++self->m_nRefreshDone;
+        emit self->refreshingChanged();
+        self->sendNext();
+    });
     if (!m_pRequest) {
         ++m_nRefreshDone;
         QTimer::singleShot(0, this, &SearchController::sendNext);
