@@ -11,3 +11,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcJson)      // JSON mapping and results
 Q_DECLARE_LOGGING_CATEGORY(lcWebApi)    // web-API services
 Q_DECLARE_LOGGING_CATEGORY(lcVideo)     // players and the video cache
 Q_DECLARE_LOGGING_CATEGORY(lcViews)     // window and view controllers
+Q_DECLARE_LOGGING_CATEGORY(lcOffline)   // content store and the offline state

@@ -21,6 +21,24 @@ QString LNNetworkError::describe(const QNetworkReply* reply)
     return text(kindOf(int(reply->error()), status), int(reply->error()), status);
 }
 
+bool LNNetworkError::isTransportFailure(const QNetworkReply* reply)
+{
+    if (!reply || reply->error() == QNetworkReply::NoError)
+        return false;
+    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return false; // the server answered, if only with an error
+    switch (LNHttpRequest::endReasonOf(reply)) {
+    case LNHttpRequest::EndTimedOut:
+        return true;
+    case LNHttpRequest::EndTooLarge:
+        return false;
+    default:
+        break;
+    }
+    const Kind kind = kindOf(int(reply->error()), 0);
+    return kind == NoNetwork || kind == Dropped || kind == TimedOut;
+}
+
 LNNetworkError::Kind LNNetworkError::kindOf(int networkError, int httpStatus)
 {
     if (httpStatus >= 400)

@@ -22,6 +22,10 @@ public:
     static Kind kindOf(int networkError, int httpStatus);
     static QString text(Kind kind, int networkError, int httpStatus);
 
+    // The request never got an answer from the server: no route, refused, host
+    // not found, dropped or timed out. Not an HTTP error status, not a cancel.
+    static bool isTransportFailure(const QNetworkReply* reply);
+
     // The reply of a call grew past its limit.
     static QString tooLargeText();
 };

@@ -4,7 +4,10 @@
 #include "LNTools/LNQuickWindow.h"
 #include "LNTools/LNTool.h"
 #include "LNTools/platform/LNPlatform.h"
+#include "LNTools/LNHttpRequest.h"
+#include "LNTools/LNNetworkError.h"
 #include "app/AppGlobal.h"
+#include "app/OfflineState.h"
 #include "video/LnfsServer.h"
 #include "video/VideoCacheDownload.h"
 #include "video/VideoCacheFormat.h"
@@ -24,6 +27,8 @@ namespace {
 
 const QString kLnpb = QStringLiteral("lnpb://");
 const QString kLnfs = QStringLiteral("lnfs://");
+// The header request of a lookup gives up after this long without a byte.
+const int kHeadTimeoutMs = 15000;
 
 // "lnpb://host/path" -> "http://host/path"; anything else gives an empty URL.
 QUrl requestUrlOf(const QString& url)
@@ -204,19 +209,40 @@ QString QYTVideoPlayer::getCacheVideoPath(const QString& url)
         AppGlobal::instance()->log(url);
         return url;
     }
-    const QString storedMd5 = VideoCacheFormat::md5FromBytes(f.read(64));
+    const QByteArray head = f.read(VideoCacheFormat::HeaderSize);
+    const QString storedMd5 = VideoCacheFormat::md5FromBytes(head.left(64));
     f.close();
     if (storedMd5.isEmpty()) {
         f.remove();
         storeVideoType(1);
         return url;
     }
+    const QString cached = kLnfs + QString(file).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // Known to be offline: no header request to wait for, the download was made for this.
+    if (OfflineState::instance()->isOffline() && isCompleteCacheFile(file, head)) {
+        qCInfo(lcVideo) << "offline: playing the cached file";
+        storeVideoType(2);
+        return cached;
+    }
 
-    QNetworkReply* reply = m_nam.head(QNetworkRequest(requestUrl));
+    QNetworkRequest headRequest(requestUrl);
+    // A host that hangs must not hold the lesson for ever.
+    headRequest.setTransferTimeout(kHeadTimeoutMs);
+    QNetworkReply* reply = m_nam.head(headRequest);
     // Bound to its own reply: lookups and downloads may overlap.
-    connect(reply, &QNetworkReply::finished, this, [this, reply, url, file, storedMd5] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, url, file, head, storedMd5, cached] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
+            // Only the destructor aborts a lookup, and it disconnects first: a cancel here is the stall limit.
+            if (reply->error() == QNetworkReply::OperationCanceledError)
+                reply->setProperty(LNHttpRequest::kEndReasonProperty, int(LNHttpRequest::EndTimedOut));
+            // No answer from the host at all: a complete cached copy plays instead of a stream that cannot.
+            if (LNNetworkError::isTransportFailure(reply) && isCompleteCacheFile(file, head)) {
+                qCInfo(lcVideo) << "video host unreachable: playing the cached file";
+                storeVideoType(2);
+                emit stateNotify(NT_CacheReady, 0, cached);
+                return;
+            }
             storeVideoType(1);
             emit stateNotify(NT_CacheReady, int(reply->error()), url);
             return;
@@ -230,9 +256,22 @@ QString QYTVideoPlayer::getCacheVideoPath(const QString& url)
             return;
         }
         storeVideoType(2);
-        emit stateNotify(NT_CacheReady, 0, kLnfs + QString(file).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        emit stateNotify(NT_CacheReady, 0, cached);
     });
     return QString();
+}
+
+bool QYTVideoPlayer::isCompleteCacheFile(const QString& file, const QByteArray& head)
+{
+    cacheEnc header;
+    if (!VideoCacheFormat::parseHeader(head, &header) || header.md5.isEmpty() || header.filesize == 0)
+        return false;
+    if (header.offset != VideoCacheFormat::DataOffset)
+        return false;
+    // A download still running or cut short never counts.
+    if (QFileInfo::exists(VideoCacheWriter::partPathFor(file)))
+        return false;
+    return QFileInfo(file).size() == qint64(VideoCacheFormat::DataOffset + header.filesize);
 }
 
 void QYTVideoPlayer::cancelCacheDownload()

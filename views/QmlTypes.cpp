@@ -4,6 +4,7 @@
 #include "LNTools/LNQuickWindow.h"
 #include "LNTools/LNStringLengthValidator.h"
 #include "app/AppGlobal.h"
+#include "app/OfflineState.h"
 #include "video/MediaStandIns.h"
 #include "video/QYTFlashPlayer.h"
 #include "video/QYTVLCVideoPlayer.h"
@@ -19,6 +20,7 @@
 #include "views/ViewYingbishizi.h"
 #include "views/ViewZuoyeMgr.h"
 #include "webapi/base/WebApiMetaTypes.h"
+#include "windows/OfflineLessons.h"
 #include "windows/WndLogin.h"
 #include "windows/WndMain.h"
 #include "windows/WndMsgDialog.h"
@@ -38,6 +40,18 @@ QObject* provideGlobal(QQmlEngine*, QJSEngine*)
     QQmlEngine::setObjectOwnership(AppGlobal::instance(), QQmlEngine::CppOwnership);
     return AppGlobal::instance();
 }
+
+QObject* provideOfflineLessons(QQmlEngine*, QJSEngine*)
+{
+    QQmlEngine::setObjectOwnership(OfflineLessons::instance(), QQmlEngine::CppOwnership);
+    return OfflineLessons::instance();
+}
+
+QObject* provideOffline(QQmlEngine*, QJSEngine*)
+{
+    QQmlEngine::setObjectOwnership(OfflineState::instance(), QQmlEngine::CppOwnership);
+    return OfflineState::instance();
+}
 } // namespace
 
 void registerQmlTypes()
@@ -46,6 +60,9 @@ void registerQmlTypes()
     WebApiMetaTypes::registerAll();
 
     qmlRegisterSingletonType<AppGlobal>(kUri, 1, 0, "LNGlobal", provideGlobal);
+    // Whether the client works without the server, and the one line screens show for it.
+    qmlRegisterSingletonType<OfflineState>(kUri, 1, 0, "LNOffline", provideOffline);
+    qmlRegisterSingletonType<OfflineLessons>(kUri, 1, 0, "LNOfflineLessons", provideOfflineLessons);
     qmlRegisterUncreatableType<UserInfo>(kUri, 1, 0, "UserInfo", QStringLiteral("read LNGlobal.userInfo"));
     qmlRegisterUncreatableType<NetworkHostItem>(
         kUri, 1, 0, "NetworkHostItem", QStringLiteral("read LNGlobal.networkHosts"));

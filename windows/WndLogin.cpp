@@ -5,6 +5,7 @@
 #include "LNTools/LNJsonResult.h"
 #include "LNTools/LNLogCategories.h"
 #include "app/AppGlobal.h"
+#include "app/RememberedSignIn.h"
 #include "webapi/account/UserLoginResult.h"
 #include "webapi/account/UserRegisterResult.h"
 #include "webapi/account/WebApiUser.h"
@@ -63,6 +64,8 @@ void WndLogin::doLogin(QString un, QString up, bool spwd)
         user->setUserNickname(result.nickname());
         user->setVideoCache(result.offschool_cache());
         const QString error = saveErrorText(self->m_pApp->saveUserInfo(spwd));
+        // Kept for a start without the network.
+        RememberedSignIn::remember(self->m_pApp->config(), *user);
         if (!error.isEmpty())
             emit self->stateNotify(NT_Login, -1, error);
         else

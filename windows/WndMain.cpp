@@ -16,6 +16,7 @@
 #include "LNTools/LNLogCategories.h"
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
+#include "app/OfflineState.h"
 #include "webapi/account/WebApiUser.h"
 #include "webapi/materials/WebApiKWFZResult.h"
 #include "webapi/materials/WebApiKWML2Result.h"
@@ -93,6 +94,17 @@ WndMain::WndMain(QWindow* parent)
 {
     m_strMingtieLocalPath = m_pApp->userDataPath() + QStringLiteral("/mjmt");
     connect(m_pApp, &AppGlobal::tokenInvalid, this, &WndMain::tokenInvalid);
+    // Back from offline to a server that demands an update: the start-up takes it on.
+    connect(OfflineState::instance(), &OfflineState::forcedUpdateOffered, this, [this] {
+        if (m_bExiting)
+            return;
+        m_pApp->messageBox(this, QStringLiteral("网络已恢复，有必须安装的新版本，程序将重新启动以更新。"),
+            AppGlobal::AlertInfo, true);
+        m_bExiting = true;
+        exitProgram(0);
+        if (!restartProgram())
+            qCWarning(lcViews) << "could not start the program again";
+    });
 }
 
 WndMain::~WndMain()

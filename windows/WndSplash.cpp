@@ -12,11 +12,15 @@
 #include "LNTools/LNTool.h"
 #include "LNTools/platform/LNPlatform.h"
 #include "app/AppGlobal.h"
+#include "app/MainDBContext.h"
+#include "app/OfflineState.h"
+#include "app/RememberedSignIn.h"
 #include "webapi/school/WAPIUpdateCheckResult.h"
 #include "webapi/school/WebApiSchool.h"
 
 namespace {
 const char* const kLoginUrl = "qrc:/Windows/WndLogin.qml";
+const char* const kMainUrl = "qrc:/Windows/WndMain.qml";
 // Release notes beyond this are cut: the offer box is small and a huge text would stall its layout.
 const int kMaxDetailChars = 20000;
 const char* const kPackageName = "temp.zip";
@@ -103,6 +107,12 @@ void WndSplash::initNetwork()
 
 void WndSplash::onNetworkHostsChanged(int code, const QString& msg)
 {
+    // No server at all, but a teacher signed in here lately: the lesson can go on offline.
+    if (code != 200 && OfflineState::instance()->isOffline() && RememberedSignIn::available(m_pApp->config())) {
+        trace(QStringLiteral("initNetwork offline offer"));
+        emit stateNotify(NS_OfflineOffer, code, AppGlobal::shownMessage(msg));
+        return;
+    }
     if (code != 200) {
         // The server may be back in a moment: let the user try again instead of ending.
         if (m_pApp->choiceBox(this, msg, QStringLiteral("重试"), QStringLiteral("退出")) == AppGlobal::DLG_OK) {
@@ -120,6 +130,9 @@ void WndSplash::onNetworkHostsChanged(int code, const QString& msg)
 
 void WndSplash::onNetworkInvalid()
 {
+    // The host list fails next and offers the offline start.
+    if (RememberedSignIn::available(m_pApp->config()))
+        return;
     m_pApp->messageBox(this, QStringLiteral("无网络联接，请稍候再试！"), AppGlobal::AlertError, true);
     QCoreApplication::exit(0);
 }
@@ -136,6 +149,33 @@ void WndSplash::openLogin()
         qCWarning(lcWindow) << "login window did not open";
     close();
     trace(QStringLiteral("openLogin 2"));
+}
+
+void WndSplash::startOffline()
+{
+    if (m_bLoginOpened || !RememberedSignIn::restore(m_pApp->config(), m_pApp->userInfo()))
+        return;
+    m_bLoginOpened = true;
+    trace(QStringLiteral("startOffline"));
+    disconnect(m_connHosts);
+    // The host the lessons were watched from: cached videos are found by their path on it.
+    const QString host = m_pApp->config()->getValue(QStringLiteral("VideoHost"), QString()).toString();
+    if (!host.isEmpty())
+        m_pApp->applyNetworkHosts(200, QString(), true, { { host, host } });
+    if (!LNQuickWindow::createWindow(QUrl(QString::fromLatin1(kMainUrl)), nullptr, true))
+        qCWarning(lcWindow) << "main window did not open";
+    close();
+}
+
+void WndSplash::retryStartup()
+{
+    trace(QStringLiteral("startup retry"));
+    checkUpdate();
+}
+
+void WndSplash::quitStartup()
+{
+    QCoreApplication::exit(0);
 }
 
 void WndSplash::downloadUpdate()

@@ -21,7 +21,9 @@ class WndSplash : public LNQuickWindow
 
 public:
     // stateNotify ids
-    enum NotifyState { NS_StartupDone = 0, NS_UpdateFound = 3, NS_UpdateDownload = 4 };
+    // NS_OfflineOffer: the server cannot be reached and a recent sign-in is kept:
+    // the splash offers 离线使用 beside 重试 and 退出 (oRet: what failed).
+    enum NotifyState { NS_StartupDone = 0, NS_UpdateFound = 3, NS_UpdateDownload = 4, NS_OfflineOffer = 5 };
     Q_ENUM(NotifyState)
 
     explicit WndSplash(QWindow* parent = nullptr);
@@ -46,6 +48,11 @@ public:
     Q_INVOKABLE void openLogin();
     Q_INVOKABLE void downloadUpdate();
     Q_INVOKABLE void startUpdate();
+    // After NS_OfflineOffer: the main window as the kept user, with what the content store holds.
+    Q_INVOKABLE void startOffline();
+    // After NS_OfflineOffer: the whole start again (the version check first).
+    Q_INVOKABLE void retryStartup();
+    Q_INVOKABLE void quitStartup();
 
     // "updata.exe" in the program's own folder (from the module path).
     static QString updaterPath();

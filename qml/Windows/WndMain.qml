@@ -65,7 +65,7 @@ CWndMain {
     minimumWidth: 1280
     minimumHeight: lowDesktop ? 770 : 800
     color: "#45b77c"
-    title: ThemeValues.appName
+    title: LNOffline.offline ? ThemeValues.appName + "（离线）" : ThemeValues.appName
 
     function switchBGImage(idx) {
         if (idx >= 0 && idx < 3)
@@ -140,6 +140,15 @@ CWndMain {
             { name: "tbPlayer", text: "播放器", icon: "tb_player" }
         ]
         function run(name) {
+            // Entries that live on the server say so offline instead of failing call by call.
+            if (LNOffline.offline && (name === "tbBanji" || name === "tbZuoye")) {
+                LNGlobal.messageBox(wndMain, LNOffline.classesNeedNetworkText, LNGlobal.AlertInfo)
+                return false
+            }
+            if (LNOffline.offline && name === "tbModPWD") {
+                LNGlobal.messageBox(wndMain, "修改密码需要联网，请在网络恢复后再试。", LNGlobal.AlertInfo)
+                return false
+            }
             switch (name) {
             case "tbModPWD": return mainNav.popupPage("Views/ViewYBSZModPWDPopup.qml", { "wnd": wndMain })
             case "tbBanji": return mainNav.loadView("ViewBanjiMgr_QML", "Views/ViewBanjiMgr.qml", { "wnd": wndMain }, "班级管理")
@@ -224,6 +233,29 @@ CWndMain {
             y: 3
             wnd: wndMain
             controller: searchCtl
+        }
+
+        // The quiet line of the offline state: what is shown, and from when.
+        Rectangle {
+            id: offlineBanner
+            objectName: "offlineBanner"
+            visible: LNOffline.offline
+            anchors.right: searchField.left
+            anchors.rightMargin: 10
+            anchors.top: parent.top
+            anchors.topMargin: 3
+            height: 24
+            width: offlineText.implicitWidth + 24
+            radius: 12
+            color: Qt.rgba(0, 0, 0, 0.35)
+            Text {
+                id: offlineText
+                objectName: "offlineLine"
+                anchors.centerIn: parent
+                text: LNOffline.line
+                font.pixelSize: 13
+                color: "white"
+            }
         }
 
         Text {

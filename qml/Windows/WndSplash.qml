@@ -48,7 +48,7 @@ CWndSplash {
         color: Qt.rgba(0, 0, 0, 0.5)
 
         Row {
-            visible: rto.infoType === 1
+            visible: rto.infoType === 1 && !offlineLoader.active
             anchors.centerIn: parent
             spacing: 12
             AnimatedImage {
@@ -195,6 +195,98 @@ CWndSplash {
         }
     }
 
+    // The server cannot be reached, and a teacher signed in here lately.
+    Component {
+        id: offlineOfferComponent
+        LNShieldPanel {
+            objectName: "offlineOffer"
+            color: Qt.rgba(0, 0, 0, 0.35)
+            property string reason: ""
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 480
+                height: 250
+                radius: 8
+                color: "white"
+
+                Column {
+                    anchors.top: parent.top
+                    anchors.topMargin: 30
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width - 60
+                    spacing: 12
+                    Text {
+                        width: parent.width
+                        text: "暂时无法联网"
+                        font.pixelSize: 22
+                        font.weight: Font.DemiBold
+                        color: ThemeValues.colorBody
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Text {
+                        objectName: "txtOfflineReason"
+                        width: parent.width
+                        text: reason + "\n可以离线使用，查看本机已保存的课程和已缓存的视频。"
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 4
+                        elide: Text.ElideRight
+                        font.pixelSize: 15
+                        color: ThemeValues.colorSpan
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                }
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 26
+                    spacing: 20
+                    Repeater {
+                        model: [
+                            { name: "btnOffline", text: "离线使用", primary: true },
+                            { name: "btnRetry", text: "重试", primary: false },
+                            { name: "btnQuit", text: "退出", primary: false }
+                        ]
+                        Button {
+                            objectName: modelData.name
+                            width: 120
+                            height: 42
+                            text: modelData.text
+                            font.pixelSize: 17
+                            focus: modelData.primary
+                            palette.button: modelData.primary ? "#45b77c" : ThemeValues.colorGray300
+                            palette.buttonText: modelData.primary ? "white" : ThemeValues.colorBody
+                            Keys.onReturnPressed: clicked()
+                            Keys.onEnterPressed: clicked()
+                            onClicked: {
+                                offlineLoader.active = false
+                                if (modelData.name === "btnOffline") {
+                                    wndSplash.startOffline()
+                                } else if (modelData.name === "btnRetry") {
+                                    rto.infoText = "正在启动..."
+                                    wndSplash.retryStartup()
+                                } else {
+                                    wndSplash.quitStartup()
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Loader {
+        id: offlineLoader
+        objectName: "offlineLoader"
+        anchors.fill: parent
+        active: false
+        sourceComponent: offlineOfferComponent
+        property string reason: ""
+        onLoaded: item.reason = reason
+    }
+
     Loader {
         id: offerLoader
         objectName: "offerLoader"
@@ -212,6 +304,10 @@ CWndSplash {
             break
         case CWndSplash.NS_UpdateFound:
             offerLoader.active = true
+            break
+        case CWndSplash.NS_OfflineOffer:
+            offlineLoader.reason = String(oRet)
+            offlineLoader.active = true
             break
         case CWndSplash.NS_UpdateDownload:
             if (nRet !== 200) {

@@ -15,6 +15,7 @@
 #include "views/AppStartup.h"
 #include "views/QmlTypes.h"
 #include "webapi/base/WebApiBase.h"
+#include "windows/WndLogin.h"
 #include "windows/WndMain.h"
 
 using namespace UiTest;
@@ -150,9 +151,24 @@ private slots:
         AppGlobal::instance()->setProperty("playerType", 1);
 
         // Sign in through the login window.
-        wnd = signInAtLoginWindow(QString::fromLatin1(SandboxProcess::kDemoTeacherPhone),
-            QString::fromLatin1(SandboxProcess::kDemoPassword));
-        QVERIFY(wnd);
+        auto* login = qobject_cast<WndLogin*>(
+            LNQuickWindow::createWindow(QUrl(QStringLiteral("qrc:/Windows/WndLogin.qml")), nullptr, true));
+        QVERIFY(login);
+        QVERIFY(QTest::qWaitForWindowExposed(login));
+        auto field = [&](const QString& name) -> QQuickItem* {
+            for (QQuickItem* it : login->findChildren<QQuickItem*>(name))
+                if (it->isVisible())
+                    return it;
+            return nullptr;
+        };
+        QTRY_VERIFY(field(QStringLiteral("txtName")));
+        QVERIFY(field(QStringLiteral("txtName"))
+                    ->setProperty("text", QString::fromLatin1(SandboxProcess::kDemoTeacherPhone)));
+        QVERIFY(field(QStringLiteral("txtPassword"))
+                    ->setProperty("text", QString::fromLatin1(SandboxProcess::kDemoPassword)));
+        QVERIFY(click(login, field(QStringLiteral("btnLogin"))));
+        QTRY_VERIFY_WITH_TIMEOUT((wnd = findWindow<WndMain>()) != nullptr, 30000);
+        QVERIFY(QTest::qWaitForWindowExposed(wnd));
         QTRY_COMPARE(currentName(), QStringLiteral("ViewMain_qml"));
     }
 

@@ -10,71 +10,24 @@
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
 #include "tests/support/SandboxProcess.h"
+#include "tests/support/MainWindowDriver.h"
 #include "tests/support/UiTestSupport.h"
 #include "views/AppStartup.h"
 #include "views/QmlTypes.h"
 #include "webapi/base/WebApiBase.h"
+#include "windows/WndLogin.h"
 #include "windows/WndMain.h"
 #include "windows/WndMsgDialog.h"
 
 using namespace UiTest;
 
-class TstYingbiWalkthrough : public QObject
+class TstYingbiWalkthrough : public QObject, public UiTest::MainWindowDriver
 {
     Q_OBJECT
 
     SandboxProcess sandbox;
-    QPointer<WndMain> wnd;
     int shots = 0;
 
-    QObject* nav() const { return wnd ? wnd->findChild<QObject*>(QStringLiteral("mainNav")) : nullptr; }
-    QQuickItem* current() const
-    {
-        return nav() ? qvariant_cast<QQuickItem*>(nav()->property("currentItem")) : nullptr;
-    }
-    QString currentName() const { return current() ? current()->objectName() : QString(); }
-    // The visible item of that name in the visual tree below `root`.
-    static QQuickItem* below(QQuickItem* root, const QString& name)
-    {
-        if (!root)
-            return nullptr;
-        for (QQuickItem* child : root->childItems()) {
-            if (!child->isVisible())
-                continue;
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem* found = below(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-    // Inside `scope` (the current view by default).
-    QQuickItem* find(const QString& name, QQuickItem* scope = nullptr) const
-    {
-        return below(scope ? scope : current(), name);
-    }
-    QQuickItem* anywhere(const QString& name) const { return wnd ? below(wnd->contentItem(), name) : nullptr; }
-    bool settled() const { return nav() && !nav()->property("busy").toBool(); }
-
-    // Clicks the item (scrolled into view by its Flickable where needed).
-    void press(const QString& name, QQuickItem* scope = nullptr)
-    {
-        QTRY_VERIFY2(find(name, scope) != nullptr, qPrintable(name));
-        QTRY_VERIFY(settled());
-        QVERIFY2(click(wnd, find(name, scope)), qPrintable(name));
-    }
-    void openView(const QString& tile, const QString& view)
-    {
-        press(tile);
-        QTRY_COMPARE_WITH_TIMEOUT(currentName(), view, 15000);
-        QTRY_VERIFY(settled());
-    }
-    void back(const QString& to)
-    {
-        press(QStringLiteral("btnBack"));
-        QTRY_COMPARE_WITH_TIMEOUT(currentName(), to, 15000);
-        QTRY_VERIFY(settled());
-    }
     // No busy shield left and a screenshot with real content.
     void shot(const QString& name)
     {
@@ -115,10 +68,6 @@ class TstYingbiWalkthrough : public QObject
             QTRY_VERIFY2_WITH_TIMEOUT(engine->property("position").toLongLong() > 0, qPrintable(mediaState(engine)), 20000);
         else
             QTRY_VERIFY_WITH_TIMEOUT(engine->property("time").toLongLong() > 0, 20000);
-    }
-    QQuickItem* subView() const
-    {
-        return current() ? qvariant_cast<QQuickItem*>(current()->property("subView")) : nullptr;
     }
     // Opens every tab of the lesson page: its sub-view, what it shows, its video.
     void walkTabs(const QString& prefix, const QMap<int, QString>& expect)
@@ -162,9 +111,7 @@ private slots:
         AppGlobal::instance()->setPlayerType(1);
 
         // Sign in at the login window; it opens the main window.
-        wnd = signInAtLoginWindow(QString::fromLatin1(SandboxProcess::kDemoTeacherPhone),
-            QString::fromLatin1(SandboxProcess::kDemoPassword));
-        QVERIFY(wnd);
+        signIn(QString::fromLatin1(SandboxProcess::kDemoTeacherPhone), QString::fromLatin1(SandboxProcess::kDemoPassword));
         QTRY_COMPARE(currentName(), QStringLiteral("ViewMain_qml"));
         openView(QStringLiteral("tileYingbi"), QStringLiteral("ViewYingbishizi_qml"));
         shot(QStringLiteral("hub"));

@@ -7,6 +7,7 @@
 
 #include "app/AppGlobal.h"
 #include "tests/support/SandboxProcess.h"
+#include "tests/support/MainWindowDriver.h"
 #include "tests/support/UiTestSupport.h"
 #include "webapi/base/WebApiBase.h"
 #include "windows/WndMain.h"
@@ -14,17 +15,12 @@
 
 using namespace UiTest;
 
-class TstSearchWindow : public QObject
+class TstSearchWindow : public QObject, public UiTest::MainWindowDriver
 {
     Q_OBJECT
 
     SandboxProcess sandbox;
-    QPointer<WndMain> wnd;
 
-    QObject* nav() const { return wnd ? wnd->findChild<QObject*>(QStringLiteral("mainNav")) : nullptr; }
-    QQuickItem* current() const { return nav() ? qvariant_cast<QQuickItem*>(nav()->property("currentItem")) : nullptr; }
-    QString currentName() const { return current() ? current()->objectName() : QString(); }
-    bool settled() const { return nav() && !nav()->property("busy").toBool(); }
     SearchController* search() const
     {
         return wnd ? qobject_cast<SearchController*>(qvariant_cast<QObject*>(wnd->property("search"))) : nullptr;
@@ -45,13 +41,6 @@ class TstSearchWindow : public QObject
         for (const QChar ch : text)
             QTest::sendKeyEvent(QTest::Click, wnd.data(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
-    void back(const QString& to)
-    {
-        QTRY_VERIFY(visibleItemIn(current(), QStringLiteral("btnBack")));
-        QTRY_VERIFY(settled());
-        QVERIFY(click(wnd, visibleItemIn(current(), QStringLiteral("btnBack"))));
-        QTRY_COMPARE_WITH_TIMEOUT(currentName(), to, 15000);
-    }
 
 private slots:
     void initTestCase()
@@ -68,9 +57,7 @@ private slots:
         AppGlobal::instance()->loadNetworkHost();
         QVERIFY(hosts.wait(30000));
 
-        wnd = signInAtLoginWindow(QString::fromLatin1(SandboxProcess::kDemoTeacherPhone),
-            QString::fromLatin1(SandboxProcess::kDemoPassword));
-        QVERIFY(wnd);
+        signIn(QString::fromLatin1(SandboxProcess::kDemoTeacherPhone), QString::fromLatin1(SandboxProcess::kDemoPassword));
         QTRY_COMPARE(currentName(), QStringLiteral("ViewMain_qml"));
         // Shortcuts go to the active window.
         wnd->requestActivate();

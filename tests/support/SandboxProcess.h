@@ -116,6 +116,9 @@ public:
         readOutput();
     }
 
+    // The sandbox's process id (a test may stop and continue it to make it hang).
+    qint64 processId() const { return m_process.processId(); }
+
     bool isRunning() const
     {
         return m_process.state() == QProcess::Running;

@@ -17,8 +17,6 @@
 #include "app/MainDBContext.h"
 #include "views/AppStartup.h"
 #include "views/QmlTypes.h"
-#include "windows/WndLogin.h"
-#include "windows/WndMain.h"
 
 namespace UiTest {
 
@@ -168,31 +166,5 @@ private:
     QString m_okText;
     bool m_answered = false;
 };
-
-// Signs in at a new login window with phone and password; the main window it
-// opens (exposed), or null when none came within 30 s.
-inline WndMain* signInAtLoginWindow(const QString& phone, const QString& password)
-{
-    auto* login = qobject_cast<WndLogin*>(
-        LNQuickWindow::createWindow(QUrl(QStringLiteral("qrc:/Windows/WndLogin.qml")), nullptr, true));
-    if (!login || !QTest::qWaitForWindowExposed(login))
-        return nullptr;
-    auto field = [&](const char* name) -> QQuickItem* {
-        for (QQuickItem* it : login->findChildren<QQuickItem*>(QString::fromLatin1(name)))
-            if (it->isVisible())
-                return it;
-        return nullptr;
-    };
-    if (!QTest::qWaitFor([&] { return field("btnLogin") && field("txtName") && field("txtPassword"); }))
-        return nullptr;
-    field("txtName")->setProperty("text", phone);
-    field("txtPassword")->setProperty("text", password);
-    if (!click(login, field("btnLogin")))
-        return nullptr;
-    WndMain* wnd = nullptr;
-    if (!QTest::qWaitFor([&] { return (wnd = findWindow<WndMain>()) != nullptr; }, 30000))
-        return nullptr;
-    return QTest::qWaitForWindowExposed(wnd) ? wnd : nullptr;
-}
 
 } // namespace UiTest

@@ -4,6 +4,7 @@
 
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
+#include "app/OfflineState.h"
 #include "video/LnfsServer.h"
 #include "video/QYTVideoPlayer.h"
 #include "video/VideoCacheFormat.h"
@@ -15,6 +16,7 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 namespace {
@@ -398,6 +400,68 @@ private slots:
         QCOMPARE(QFileInfo(outside).size(), qint64(224));
         QVERIFY(!QFile::exists(QFileInfo(m_root).path() + QStringLiteral("/ruda_data")));
         QFile::remove(outside);
+    }
+
+    // The video host cannot be reached: a complete cached copy plays; a host that
+    // answers with an error, or a copy that is not complete, does not.
+    void unreachableHostPlaysCompleteCopy_data()
+    {
+        QTest::addColumn<QString>("host"); // "closed": refused; "live": answers 404
+        QTest::addColumn<QString>("copy"); // "whole" or "truncated"
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("playsCache");
+        QTest::newRow("refused, complete copy") << "closed" << "whole" << 0 << true;
+        QTest::newRow("refused, truncated copy")
+            << "closed" << "truncated" << int(QNetworkReply::ConnectionRefusedError) << false;
+        QTest::newRow("HTTP 404, complete copy")
+            << "live" << "whole" << int(QNetworkReply::ContentNotFoundError) << false;
+    }
+    void unreachableHostPlaysCompleteCopy()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, copy);
+        QFETCH(int, code);
+        QFETCH(bool, playsCache);
+        QYTVideoPlayer player;
+        const QString source = QStringLiteral("/ruda_data/v/lesson.mp4");
+        QCOMPARE(download(player, source).at(1).toInt(), 0);
+        // A path the live host does not know, holding a copy of the download.
+        const QString path = QStringLiteral("/ruda_data/v/away.mp4");
+        QFile::remove(rootFile(path));
+        QVERIFY(QFile::copy(rootFile(source), rootFile(path)));
+        if (copy == QLatin1String("truncated")) {
+            QFile f(rootFile(path));
+            QVERIFY(f.resize(f.size() - 1000));
+        }
+        int port = m_host.port();
+        if (host == QLatin1String("closed")) {
+            QTcpServer gone;
+            QVERIFY(gone.listen(QHostAddress::LocalHost));
+            port = gone.serverPort();
+        }
+        const QString url = QStringLiteral("lnpb://127.0.0.1:%1%2").arg(port).arg(path);
+        const auto answer = lookup(player, url);
+        QVERIFY(answer.first.isEmpty());
+        QCOMPARE(answer.second.at(1).toInt(), code);
+        QCOMPARE(answer.second.at(2).toString(), playsCache ? QStringLiteral("lnfs://") + rootFile(path) : url);
+        QCOMPARE(player.getVideoType(), playsCache ? 2 : 1);
+        QVERIFY(QFile::exists(rootFile(path))); // an unreachable host never costs the download
+        QFile::remove(rootFile(path));
+    }
+
+    // Once the client knows it is offline, the cached copy plays at once.
+    void knownOfflinePlaysAtOnce()
+    {
+        QYTVideoPlayer player;
+        const QString path = QStringLiteral("/ruda_data/v/lesson.mp4");
+        QCOMPARE(download(player, path).at(1).toInt(), 0);
+        const int headsBefore = m_host.heads;
+        OfflineState::instance()->reportUnreachable();
+        const QString now = player.getCacheVideoPath(m_host.lnpb(path));
+        OfflineState::instance()->reportReachable();
+        QCOMPARE(now, QStringLiteral("lnfs://") + rootFile(path));
+        QCOMPARE(player.getVideoType(), 2);
+        QCOMPARE(int(m_host.heads), headsBefore);
     }
 
     void removeCacheOnlyRemovesCacheFiles()

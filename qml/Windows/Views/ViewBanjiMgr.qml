@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import cn.qingyan.cbe 1.0
 import Themes 1.0
+import "Common"
 
 // Class management: the controller and an inner stack of its pages (class
 // grid, members); the create and class-code pop-ups open over the window.
@@ -26,4 +27,7 @@ Item {
                                     { "wnd": view.wnd, "crtoView": crtoView, "rootSV": bjStack },
                                     StackView.Immediate)
     }
+
+    // Offline: one message over the whole screen, nothing half-loaded under it.
+    NeedsNetworkShield {}
 }

@@ -21,7 +21,12 @@ ViewFrame {
         id: rto
         property bool working: false
 
+        // Offline the screen stays covered and empty; it loads once the server answers.
+        property bool waitingForNetwork: false
         function loadComplete() {
+            waitingForNetwork = LNOffline.offline
+            if (waitingForNetwork)
+                return
             working = true
             page.crtoView.loadClassed()
         }
@@ -53,6 +58,11 @@ ViewFrame {
     }
 
     onFirstActivated: rto.loadComplete()
+    Connections {
+        target: LNOffline
+        enabled: rto.waitingForNetwork
+        function onOfflineChanged() { rto.loadComplete() }
+    }
 
     GridView {
         id: grid

@@ -81,4 +81,30 @@ LessonPage {
         }
         return out
     }
+
+    // Every video of this lesson is in the video cache: it plays without the network.
+    Rectangle {
+        objectName: "lessonCachedMark"
+        readonly property var lessonState: page.lesson
+                                           ? (LNOfflineLessons.revision,
+                                              LNOfflineLessons.textbookLesson(page.kwcs, page.lesson.number))
+                                           : null
+        visible: lessonState !== null && lessonState.cached === true
+        // left of the back button, above the tabs
+        anchors.right: parent.right
+        anchors.rightMargin: 155
+        anchors.top: parent.top
+        anchors.topMargin: 32
+        width: lessonCachedText.implicitWidth + 16
+        height: 26
+        radius: 13
+        color: "#45b77c"
+        Text {
+            id: lessonCachedText
+            anchors.centerIn: parent
+            text: "已缓存"
+            font.pixelSize: 14
+            color: "white"
+        }
+    }
 }

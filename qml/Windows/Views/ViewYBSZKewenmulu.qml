@@ -18,6 +18,7 @@ KewenMuluFrame {
         anchors.horizontalCenter: parent.horizontalCenter
         model: view.wnd ? view.wnd.kwmlList : []
         textRole: "kwbt"
+        offlineState: function (entry) { return LNOfflineLessons.textbookLesson(1, entry.number) }
         onEntryClicked: view.openLesson(function () { view.wnd.openKWML(1, entry.number) })
     }
 }

@@ -18,6 +18,7 @@ KewenMuluFrame {
         anchors.horizontalCenter: parent.horizontalCenter
         model: view.wnd ? view.wnd.kwml3List : []
         textRole: "kwbt"
+        offlineState: function (entry) { return LNOfflineLessons.textbookLesson(3, entry.number) }
         onEntryClicked: view.openLesson(function () { view.wnd.openKWML3(3, entry) })
     }
 }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import cn.qingyan.cbe 1.0
 import Themes 1.0
+import "Common"
 
 // Homework: the controller, the submissions paging shared by the list and the
 // review screen, and an inner stack of the pages (assign, homework of a class,
@@ -73,4 +74,7 @@ Item {
                                       "viewParam": zyState },
                                     StackView.Immediate)
     }
+
+    // Offline: one message over the whole screen, nothing half-loaded under it.
+    NeedsNetworkShield {}
 }

@@ -24,7 +24,12 @@ ViewFrame {
         property bool sending: false
         property var classes: []
 
+        // Offline the screen stays covered and empty; it loads once the server answers.
+        property bool waitingForNetwork: false
         function loadComplete() {
+            waitingForNetwork = LNOffline.offline
+            if (waitingForNetwork)
+                return
             loading = true
             page.crtoView.loadClasses()
         }
@@ -57,6 +62,11 @@ ViewFrame {
     }
 
     onFirstActivated: rto.loadComplete()
+    Connections {
+        target: LNOffline
+        enabled: rto.waitingForNetwork
+        function onOfflineChanged() { rto.loadComplete() }
+    }
 
     // assigning
     Rectangle {

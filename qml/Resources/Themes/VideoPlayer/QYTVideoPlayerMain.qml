@@ -160,6 +160,7 @@ FocusScope {
                 if (kind === 0) {
                     player.source = "lnfs://" + oRet
                     player.play()
+                    LNOfflineLessons.refresh() // a lesson may be complete in the cache now
                 } else if (kind === -1) {
                     LNGlobal.messageBox(control.wnd, String(oRet), LNGlobal.AlertError)
                 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import cn.qingyan.cbe 1.0
 import Themes 1.0
 
 // A catalogue paged on the client: a grid that flows top to bottom, then
@@ -13,6 +14,9 @@ import Themes 1.0
 //   }
 // `model` is a JS array or a list property of QObjects; `delegate` may replace
 // the link (it gets `entry`, `entryIndex` and `catalogue`).
+// `offlineState(entry)`, when given, returns {saved, cached, reason} of the
+// lesson behind an entry: cached lessons carry "已缓存"; offline, a lesson
+// that is not kept is greyed with its reason and does not open.
 Item {
     id: grid
 
@@ -25,6 +29,7 @@ Item {
     property string textRole: "title"
     property int currentPage: 0
     property Component delegate: linkDelegate
+    property var offlineState: null
 
     readonly property int count: _lengthOf(model)
     readonly property int pageCount: Math.ceil(count / Math.max(1, pageSize))
@@ -86,28 +91,68 @@ Item {
     Component {
         id: linkDelegate
         Item {
+            id: linkItem
             objectName: "catEntry_" + entryIndex
             anchors.fill: parent
+            // Asked again whenever the answers may have changed.
+            readonly property var lessonState: grid.offlineState
+                                               ? (LNOfflineLessons.revision, grid.offlineState(entry)) : null
+            readonly property bool cached: lessonState !== null && lessonState.cached === true
+            readonly property string unavailable: lessonState !== null && lessonState.reason
+                                                  ? String(lessonState.reason) : ""
             Text {
                 id: link
                 anchors.left: parent.left
                 anchors.leftMargin: 10
-                anchors.right: parent.right
-                anchors.rightMargin: 10
+                anchors.right: badges.left
+                anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
                 text: grid.textOf(entry)
-                color: area.containsMouse ? ThemeValues.colorDanger : "#404040"
-                font.pixelSize: area.containsMouse ? 18 : 20
+                color: linkItem.unavailable.length > 0 ? "#b0b0b0"
+                                                        : (area.containsMouse ? ThemeValues.colorDanger : "#404040")
+                font.pixelSize: area.containsMouse && linkItem.unavailable.length === 0 ? 18 : 20
                 wrapMode: area.containsMouse ? Text.WrapAnywhere : Text.NoWrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
+            }
+            Row {
+                id: badges
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+                Rectangle {
+                    objectName: "cachedMark"
+                    visible: linkItem.cached
+                    width: cachedText.implicitWidth + 12
+                    height: 22
+                    radius: 11
+                    color: "#45b77c"
+                    Text {
+                        id: cachedText
+                        anchors.centerIn: parent
+                        text: "已缓存"
+                        font.pixelSize: 13
+                        color: "white"
+                    }
+                }
+                Text {
+                    objectName: "unavailableReason"
+                    visible: linkItem.unavailable.length > 0
+                    text: linkItem.unavailable
+                    font.pixelSize: 13
+                    color: "#909090"
+                }
             }
             MouseArea {
                 id: area
                 anchors.fill: parent
                 hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: grid.entryClicked(entry, entryIndex)
+                cursorShape: linkItem.unavailable.length > 0 ? Qt.ForbiddenCursor : Qt.PointingHandCursor
+                onClicked: {
+                    if (linkItem.unavailable.length === 0)
+                        grid.entryClicked(entry, entryIndex)
+                }
             }
         }
     }

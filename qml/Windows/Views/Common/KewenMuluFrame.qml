@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import cn.qingyan.cbe 1.0
 import Themes 1.0
 
@@ -38,6 +39,9 @@ ViewFrame {
         waitingFor = CWndMain.NTS_KWMLFZLoaded
         open()
     }
+
+    // Back from a lesson: its videos may have been cached meanwhile.
+    StackView.onActivated: LNOfflineLessons.refresh()
 
     onFirstActivated: {
         waitingFor = CWndMain.NTS_KWMLLoaded
