@@ -19,6 +19,7 @@ packages=(
   gstreamer1.0-libav
   libvlc-dev vlc-plugin-base
   libmbedtls-dev libqrcodegencpp-dev libcpp-httplib-dev libsqlite3-dev
+  libicu-dev libopencc-dev libopencc-data
   xvfb xauth zbar-tools mingw-w64 openbox xdotool libxcb1-dev
   ffmpeg librsvg2-bin imagemagick
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming fontconfig

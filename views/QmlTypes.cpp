@@ -27,6 +27,7 @@
 #include "windows/WndMsgDialog.h"
 #include "windows/WndSplash.h"
 #include "windows/WndVideoCacheSetting.h"
+#include "windows/search/SearchController.h"
 
 #include <QQmlEngine>
 #include <QtQml>
@@ -80,6 +81,7 @@ void registerQmlTypes()
     qmlRegisterType<ViewZuoyeMgr>(kUri, 1, 0, "CRTOViewZuoyeMgr");
     qmlRegisterSingletonType<MediaUrls>(
         kUri, 1, 0, "MediaUrls", [](QQmlEngine*, QJSEngine*) -> QObject* { return new MediaUrls; });
+    qmlRegisterType<SearchController>(kUri, 1, 0, "CRTOSearch");
     qmlRegisterType<QYTVideoPlayer>(kUri, 1, 0, "CRTOQYTVideoPlayer");
     qmlRegisterType<QYTVLCVideoPlayer>(kUri, 1, 0, "CRTOQYTVLCVideoPlayer");
     qmlRegisterType<QYTFlashPlayer>(kUri, 1, 0, "CRTOQYTFlashPlayer");

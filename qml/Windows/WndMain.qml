@@ -31,6 +31,9 @@ import "Views/Common"
 //                  panel; signals accepted() (Enter), closing(); close().
 //   ComingSoonView stand-in for a screen that does not exist yet.
 //   TitleBarButton icon (+ text) button of the title bar: text, icon, large; clicked().
+//   SearchField    the title bar's search field: wnd, controller (CRTOSearch); activate(),
+//                  openResult(row). A result opens its module's screen with
+//                  searchItem/searchTab (ViewFrame), which the catalogues use.
 //
 // What this window offers the screens (wnd is this window):
 //   wnd.goView(popto, pushto)            navigation by CWndMain.VT_* (C++)
@@ -41,6 +44,7 @@ import "Views/Common"
 //     fullScreenView(f, item, op)        in-window full screen for players
 //     signal playerTypeChanged(type)     "1" QtAV / "2" VLC, from the player pop-up
 //   wnd.switchBGImage(idx)               full-window background 0, 1 or 2
+//   wnd.search                           the search controller (title-bar field, Ctrl+F or "/")
 CWndMain {
     id: wndMain
     objectName: "WndMain"
@@ -51,6 +55,7 @@ CWndMain {
     readonly property bool onHome: mainNav.currentItem !== null && mainNav.currentItem.objectName === "ViewMain_qml"
     property int bgIndex: 0
     property alias mainNav: mainNav
+    readonly property alias search: searchCtl
 
     borderLess: true
     borderlessWndWidth: 1280
@@ -79,6 +84,28 @@ CWndMain {
         if (mainNav.depth > 1)
             mainNav.pop()
         return true
+    }
+
+    // ---- search ----
+    CRTOSearch { id: searchCtl; backgroundRefresh: true }
+    Shortcut { sequence: StandardKey.Find; onActivated: searchField.activate() }
+    // "/" only where it is not text being typed.
+    Shortcut {
+        sequence: "/"
+        enabled: !(wndMain.activeFocusItem && wndMain.activeFocusItem.cursorPosition !== undefined)
+        onActivated: searchField.activate()
+    }
+
+    // A press outside the open search results closes them and goes on to what was pressed.
+    MouseArea {
+        objectName: "searchDismiss"
+        anchors.fill: parent
+        z: 9
+        enabled: searchField.open
+        onPressed: function (mouse) {
+            searchField.close()
+            mouse.accepted = false
+        }
     }
 
     // ---- backgrounds ----
@@ -140,7 +167,7 @@ CWndMain {
             objectName: "titleBarEntries"
             active: !wndMain.onHome
             anchors.fill: parent
-            anchors.rightMargin: windowButtons.width + apiLabel.width + 10
+            anchors.rightMargin: windowButtons.width + apiLabel.width + searchField.width + 20
             sourceComponent: wndMain.tallTitleBar ? tallRow : shortRow
         }
 
@@ -199,12 +226,22 @@ CWndMain {
             }
         }
 
+        SearchField {
+            id: searchField
+            objectName: "titleSearch"
+            anchors.right: apiLabel.left
+            anchors.rightMargin: 10
+            y: 3
+            wnd: wndMain
+            controller: searchCtl
+        }
+
         // The quiet line of the offline state: what is shown, and from when.
         Rectangle {
             id: offlineBanner
             objectName: "offlineBanner"
             visible: LNOffline.offline
-            anchors.right: apiLabel.left
+            anchors.right: searchField.left
             anchors.rightMargin: 10
             anchors.top: parent.top
             anchors.topMargin: 3

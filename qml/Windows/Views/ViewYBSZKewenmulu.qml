@@ -9,6 +9,7 @@ KewenMuluFrame {
     objectName: "ViewYBSZKewenmulu_qml"
     title: "初级课程（原始版）"
     catalogue: 1
+    onCatalogueLoaded: openSearchItem(wnd.kwmlList, function (entry) { view.wnd.openKWML(1, entry.number) })
 
     CatalogueGrid {
         objectName: "kewenCatalogue"

@@ -9,6 +9,7 @@ KewenMuluFrame {
     objectName: "ViewYBSZKewenmulu3_qml"
     title: "同步教材（三）"
     catalogue: 3
+    onCatalogueLoaded: openSearchItem(wnd.kwml3List, function (entry) { view.wnd.openKWML3(3, entry) })
 
     CatalogueGrid {
         objectName: "kewenCatalogue"

@@ -16,6 +16,25 @@ ViewFrame {
     // What this view waits for: 0 nothing, else the NotifyState id.
     property int waitingFor: 0
 
+    // The catalogue has arrived (the search's item can be opened now).
+    signal catalogueLoaded()
+
+    // Opens the lesson of the search's item among `entries` (by its "number")
+    // with open(entry); false when it is not there.
+    function openSearchItem(entries, open) {
+        if (frame.searchItem.length === 0 || !entries)
+            return false
+        for (var i = 0; i < entries.length; ++i) {
+            if (String(entries[i].number) === frame.searchItem) {
+                var entry = entries[i]
+                frame.searchItem = ""
+                openLesson(function () { open(entry) })
+                return true
+            }
+        }
+        return false
+    }
+
     function openLesson(open) {
         waitingFor = CWndMain.NTS_KWMLFZLoaded
         open()
@@ -41,8 +60,10 @@ ViewFrame {
             if (t !== frame.waitingFor)
                 return
             frame.waitingFor = 0
-            if (t === CWndMain.NTS_KWMLLoaded)
-                ViewResult.check(frame.wnd, n, m, true)
+            if (t === CWndMain.NTS_KWMLLoaded) {
+                if (ViewResult.check(frame.wnd, n, m, true) === 0)
+                    frame.catalogueLoaded()
+            }
             else if (ViewResult.check(frame.wnd, n, m, false) === 0)
                 frame.wnd.goView(CWndMain.VT_NONE, CWndMain.VT_YBKW)
         }

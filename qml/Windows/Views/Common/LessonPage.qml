@@ -49,6 +49,12 @@ ViewFrame {
         subLoader.setSource(url, { "rootSV": page.rootSV, "lvt": variant, "page": page })
         return true
     }
+    // The tab at `index` of the column; the first one for any other index.
+    function openTab(index) {
+        if (tabs && index >= 0 && index < tabs.length)
+            return changeView(tabs[index].view, tabs[index].variant)
+        return openFirstTab()
+    }
     function openFirstTab() {
         if (tabs && tabs.length > 0)
             changeView(tabs[0].view, tabs[0].variant)

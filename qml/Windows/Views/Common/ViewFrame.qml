@@ -29,6 +29,10 @@ Item {
     // Which full-window background (WndMain.switchBGImage) shows while this view is current.
     property int windowBackground: 2
     property bool showBack: true
+    // Set when the search opened this view: the item to open in it and the
+    // tab (-1 the first) of its lesson page; screens that list items use them.
+    property string searchItem: ""
+    property int searchTab: -1
     property var backAction: null
     // The writing surface of the scroll: inside its inner frame, clear of the
     // rollers at both sides and of the paper's edges. Content anchors to `paper`.

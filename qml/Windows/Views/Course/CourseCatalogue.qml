@@ -25,6 +25,26 @@ ViewFrame {
 
     signal loadRequested()
 
+    function openEntry(entry) {
+        return view.wnd.mainNav.pushView(Qt.resolvedUrl("../" + view.detailFile),
+                                         { "wnd": view.wnd, "crto": view.crto, "catItm": entry,
+                                           "searchTab": entry === pendingEntry ? view.searchTab : -1 })
+    }
+    // The search's item, once the catalogue holding it has arrived.
+    property var pendingEntry: null
+    onEntriesChanged: {
+        if (view.searchItem.length === 0 || !view.entries)
+            return
+        for (var i = 0; i < view.entries.length; ++i) {
+            if (String(view.entries[i].id) === view.searchItem) {
+                view.searchItem = ""
+                pendingEntry = view.entries[i]
+                openEntry(pendingEntry)
+                return
+            }
+        }
+    }
+
     onFirstActivated: loadRequested()
 
     Connections {
@@ -43,8 +63,7 @@ ViewFrame {
         anchors.topMargin: 110
         model: view.entries
         textRole: "title"
-        onEntryClicked: view.wnd.mainNav.pushView(Qt.resolvedUrl("../" + view.detailFile),
-                                                   { "wnd": view.wnd, "crto": view.crto, "catItm": entry })
+        onEntryClicked: view.openEntry(entry)
     }
 
     BusyShield { controller: view.crto }

@@ -35,7 +35,7 @@ LessonPage {
         target: page.crto
         function onStateNotify(t, n, m) {
             if (t === page.detailNotify && ViewResult.check(page.wnd, n, m, true) === 0)
-                page.openFirstTab()
+                page.openTab(page.searchTab)
         }
     }
 
