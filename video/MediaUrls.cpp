@@ -1,5 +1,7 @@
 #include "video/MediaUrls.h"
 
+#include "video/QYTVideoPlayer.h"
+
 #include "app/AppGlobal.h"
 
 namespace {
@@ -75,6 +77,11 @@ QString MediaUrls::online(const QString& url)
 QString MediaUrls::cacheFile(const QString& localPath)
 {
     return kLnfs + QString(localPath).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+QString MediaUrls::cacheAnswer(const QString& source)
+{
+    return QYTVideoPlayer::cacheAnswerFor(source);
 }
 
 bool MediaUrls::isCacheFile(const QString& url)

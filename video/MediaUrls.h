@@ -44,6 +44,9 @@ public:
     // "lnfs://" followed by a cache file's path with forward slashes.
     Q_INVOKABLE static QString cacheFile(const QString& localPath);
     Q_INVOKABLE static bool isCacheFile(const QString& url);
+    // The cache file form the video cache answers a lookup of `source` with
+    // (NT_CacheReady 0), so a player can tell its own answer from a late one.
+    Q_INVOKABLE static QString cacheAnswer(const QString& source);
     // The frame at 8 s of a lesson video, as the server renders it.
     Q_INVOKABLE static QString thumbnail(const QString& url);
 };

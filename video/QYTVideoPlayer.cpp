@@ -184,6 +184,12 @@ int QYTVideoPlayer::cacheVideo(const QString& url)
     return 0;
 }
 
+QString QYTVideoPlayer::cacheAnswerFor(const QString& url)
+{
+    const QString file = cacheFileFor(requestUrlOf(url), cacheRoot());
+    return file.isEmpty() ? QString() : MediaUrls::cacheFile(file);
+}
+
 QString QYTVideoPlayer::getCacheVideoPath(const QString& url)
 {
     UserInfo* user = AppGlobal::instance()->userInfo();

@@ -48,6 +48,9 @@ public:
     // The cache file of a request URL: the cache root followed by the URL's
     // decoded path. Empty when that path has no file name or would leave the root.
     static QString cacheFileFor(const QUrl& requestUrl, const QString& cacheRoot);
+    // The "lnfs://" URL a lookup of `url` answers with when it plays the cache:
+    // what a front-end matches a late NT_CacheReady against. Empty without a cache file name.
+    static QString cacheAnswerFor(const QString& url);
     // A finished download: a header with its MD5 and size, and all its bytes on disk.
     // `head` is the file's first HeaderSize bytes.
     static bool isCompleteCacheFile(const QString& file, const QByteArray& head);

@@ -359,6 +359,10 @@ private slots:
         QStringList expected { QStringLiteral("lnfs://") + rootFile(b), QStringLiteral("lnfs://") + rootFile(a) };
         expected.sort();
         QCOMPARE(answers, expected);
+        // Each source knows its own answer exactly, so a front-end never takes the other one.
+        QCOMPARE(QYTVideoPlayer::cacheAnswerFor(m_host.lnpb(a)), QStringLiteral("lnfs://") + rootFile(a));
+        QCOMPARE(QYTVideoPlayer::cacheAnswerFor(m_host.lnpb(b)), QStringLiteral("lnfs://") + rootFile(b));
+        QVERIFY(QYTVideoPlayer::cacheAnswerFor(m_host.lnpb(a)) != QYTVideoPlayer::cacheAnswerFor(m_host.lnpb(b)));
         QCOMPARE(notification(spy, QYTVideoPlayer::NT_CacheVideoFinish).at(1).toInt(), 0);
     }
 

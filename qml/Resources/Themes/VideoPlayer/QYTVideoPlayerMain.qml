@@ -159,21 +159,13 @@ FocusScope {
             }
         }
 
-        // The lnpb path of a lesson URL, decoded, e.g. "/ruda_data/a/b.mp4".
-        function decodedPath(url) {
-            var p = String(url).replace(/^[a-z]+:\/\/[^\/]*/i, "").replace(/[?#].*$/, "")
-            try { return decodeURIComponent(p) } catch (e) { return p }
-        }
-
         function onCacheNotify(id, nRet, oRet) {
             if (id === CRTOQYTVideoPlayer.NT_CacheReady) {
                 // Only the answer for the source shown now: an older lookup may answer late.
                 if (pendingLookup.length === 0)
                     return
                 var m = String(oRet)
-                var wanted = decodedPath(pendingLookup)
-                var current = nRet === 0 ? m.length >= wanted.length && m.slice(-wanted.length) === wanted
-                                         : m === pendingLookup
+                var current = m === (nRet === 0 ? MediaUrls.cacheAnswer(pendingLookup) : pendingLookup)
                 if (!current)
                     return
                 pendingLookup = ""
@@ -186,7 +178,7 @@ FocusScope {
                 playerBox.forceActiveFocus()
                 var kind = ThemeOpts.isOKOrCancel(nRet)
                 if (kind === 0) {
-                    player.source = "lnfs://" + oRet
+                    player.source = MediaUrls.cacheFile(String(oRet))
                     player.play()
                     LNOfflineLessons.refresh() // a lesson may be complete in the cache now
                 } else if (kind === -1) {

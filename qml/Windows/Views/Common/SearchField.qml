@@ -45,8 +45,8 @@ Item {
         anchors.fill: parent
         topPadding: 0; bottomPadding: 0
         leftPadding: 8; rightPadding: 8
-        font.pixelSize: 13
-        placeholderText: "搜索 字/课名/拼音 (Ctrl+F)"
+        font.pixelSize: 14
+        placeholderText: "搜索 字/课名/拼音"
         placeholderTextColor: "#a0a0a0"
         color: "#303030"
         selectByMouse: true
@@ -99,7 +99,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     text: modelData.moduleName
                     color: "#428CAB"
-                    font.pixelSize: 12
+                    font.pixelSize: 14
                     font.bold: true
                 }
                 Rectangle {
@@ -137,7 +137,7 @@ Item {
             anchors.margins: 12
             text: root.controller && root.controller.entryCount === 0 ? "索引为空：请点“更新索引”" : "没有找到"
             color: "#808080"
-            font.pixelSize: 13
+            font.pixelSize: 14
         }
         Item {
             id: footer
@@ -151,7 +151,7 @@ Item {
                 anchors.leftMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 color: "#909090"
-                font.pixelSize: 12
+                font.pixelSize: 14
                 text: !root.controller ? "" : root.controller.refreshing
                       ? "正在更新索引 " + root.controller.refreshDone + "/" + root.controller.refreshTotal
                       : "已索引 " + root.controller.entryCount + " 项"
@@ -163,7 +163,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "更新索引"
                 color: root.controller && root.controller.refreshing ? "#b0b0b0" : "#428CAB"
-                font.pixelSize: 12
+                font.pixelSize: 14
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -4
