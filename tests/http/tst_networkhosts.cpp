@@ -1,3 +1,4 @@
+#include "tests/support/FreshSettings.h"
 #include "app/AppGlobal.h"
 #include "app/MainDBContext.h"
 #include "app/NetworkHostItem.h"
@@ -42,9 +43,8 @@ class TestNetworkHosts : public QObject
 private slots:
     void initTestCase()
     {
-        QFile::remove(MainDBContext::databasePath());
         QString error;
-        QVERIFY2(MainDBContext::openDatabase(&error), qPrintable(error));
+        QVERIFY2(TestSettings::openFreshDatabase(&error), qPrintable(error));
     }
     void cleanupTestCase() { MainDBContext::closeDatabase(); }
 

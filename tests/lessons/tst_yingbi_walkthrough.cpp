@@ -117,16 +117,7 @@ private slots:
         shot(QStringLiteral("hub"));
     }
 
-    void cleanupTestCase()
-    {
-        if (wnd) {
-            wnd->close();
-            wnd->close();
-        }
-        WndMain::setExitHandlerForTests({});
-        WndMain::setRestartHandlerForTests({});
-        WebApiBase::setBaseUrlForTests(QString());
-    }
+    void cleanupTestCase() { closeMainWindow(); }
 
     void init() { QTRY_COMPARE(currentName(), QStringLiteral("ViewYingbishizi_qml")); }
 

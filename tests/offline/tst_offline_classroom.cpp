@@ -221,16 +221,7 @@ private slots:
         QVERIFY(!find(QStringLiteral("unavailableReason"), find(QStringLiteral("catEntry_1"))));
     }
 
-    void cleanupTestCase()
-    {
-        if (wnd) {
-            wnd->close();
-            wnd->close();
-        }
-        WndMain::setExitHandlerForTests({});
-        WndMain::setRestartHandlerForTests({});
-        WebApiBase::setBaseUrlForTests(QString());
-    }
+    void cleanupTestCase() { closeMainWindow(); }
 
     // The server stopped: connections are refused.
     void refusedInTheRunningClient()

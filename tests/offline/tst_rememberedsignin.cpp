@@ -1,5 +1,6 @@
 // The sign-in kept for a start without the network: what it restores, and
 // that it lasts 30 days from the last online sign-in.
+#include "tests/support/FreshSettings.h"
 #include <QtTest>
 
 #include "app/MainDBContext.h"
@@ -13,9 +14,8 @@ class TestRememberedSignIn : public QObject
 private slots:
     void initTestCase()
     {
-        QFile::remove(MainDBContext::databasePath());
         QString error;
-        QVERIFY2(MainDBContext::openDatabase(&error), qPrintable(error));
+        QVERIFY2(TestSettings::openFreshDatabase(&error), qPrintable(error));
     }
     void cleanupTestCase() { MainDBContext::closeDatabase(); }
 

@@ -9,11 +9,17 @@
 
 namespace TestSettings {
 
-inline bool startFresh(QString* error)
+// Only the database, for tests that need no global object.
+inline bool openFreshDatabase(QString* error)
 {
     QFile::remove(MainDBContext::databasePath());
     MainDBContext::closeDatabase();
-    if (!MainDBContext::openDatabase(error))
+    return MainDBContext::openDatabase(error);
+}
+
+inline bool startFresh(QString* error)
+{
+    if (!openFreshDatabase(error))
         return false;
     if (AppGlobal::instance()->init() != 0) {
         *error = QStringLiteral("the global object did not initialise");

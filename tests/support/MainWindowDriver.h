@@ -7,6 +7,7 @@
 #include "tests/support/UiTestSupport.h"
 #include "windows/WndLogin.h"
 #include "windows/WndMain.h"
+#include "webapi/base/WebApiBase.h"
 
 #include <QPointer>
 
@@ -49,6 +50,19 @@ public:
     QQuickItem* subView() const
     {
         return current() ? qvariant_cast<QQuickItem*>(current()->property("subView")) : nullptr;
+    }
+
+    // The end of a test class: the window closed (the second close answers its
+    // exit notice), the test hooks of the window and the service base undone.
+    void closeMainWindow()
+    {
+        if (wnd) {
+            wnd->close();
+            wnd->close();
+        }
+        WndMain::setExitHandlerForTests({});
+        WndMain::setRestartHandlerForTests({});
+        WebApiBase::setBaseUrlForTests(QString());
     }
 
     // Clicks the item once it is there and the view has settled.
