@@ -137,8 +137,14 @@ private:
     {
         if (m_stage == 0) {
             auto* login = UiTest::exposedWindow<WndLogin>();
-            if (!login || !login->isActive())
+            if (!login)
                 return;
+            if (!login->isActive()) {
+                // A window manager may keep the focus where it was when the splash
+                // closes; ask for it the way a user's click would give it.
+                login->requestActivate();
+                return;
+            }
             QTest::qWait(300); // the first frames, and the frame the window manager puts around it
             noteWindow(QStringLiteral("login"), login);
             QQuickItem* focus = login->activeFocusItem();
